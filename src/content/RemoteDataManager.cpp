@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "content/RemoteDataBlocks.h"
 #include "content/RemoteDataReader.h"
 #include "core/EditorSettingData.h"
 #include "core/ExUtils.h"
@@ -48,25 +49,29 @@ Routine RemoteDataManager::Download(std::string sURL) {
 void RemoteDataManager::SaveMsgData(const std::string& json) {
   remoteData = RemoteDataReader::Parse(json);  // throws on a document that cannot be read
   if (!remoteData) throw std::runtime_error("the body holds no document");
-  if (!remoteData->Status) throw std::runtime_error("the document has no \"status\" object");
-  ExUtils::DebugLog("cpe_stage_id=" + std::to_string(remoteData->Status->CpeStageId));
+  if (!RemoteDataBlocks::IsAcceptable(*remoteData)) throw std::runtime_error("the document has no \"status\" object");
+  ExUtils::DebugLog("cpe_stage_id=" + std::to_string(*RemoteDataBlocks::CpeStageId(*remoteData)));
 }
 
+// Before the first accepted document the getters answer empty rather than read through
+// nothing; no screen is reachable then, so this only guards against programming errors.
 const std::vector<Data>& RemoteDataManager::GetData() const {
-  if (!remoteData) return kNoCases;
-  return remoteData->Data_a ? *remoteData->Data_a : remoteData->Data;
+  return remoteData ? RemoteDataBlocks::GetData(*remoteData) : kNoCases;
 }
 
 const Status* RemoteDataManager::GetStatus() const {
-  if (!remoteData || !remoteData->StatusAndroid) return nullptr;
-  return &*remoteData->StatusAndroid;
+  return remoteData ? RemoteDataBlocks::GetStatus(*remoteData) : nullptr;
 }
 
-const std::vector<Trap>& RemoteDataManager::GetTrap() const { return remoteData ? remoteData->TrapAndroid : kNoTraps; }
+const std::vector<Trap>& RemoteDataManager::GetTrap() const {
+  return remoteData ? RemoteDataBlocks::GetTrap(*remoteData) : kNoTraps;
+}
 
 const std::string& RemoteDataManager::GetPrologue() const { return remoteData ? remoteData->Prologue : kNoText; }
 
-size_t RemoteDataManager::FirstBlockCaseCount() const { return remoteData ? remoteData->Data.size() : 0; }
+size_t RemoteDataManager::FirstBlockCaseCount() const {
+  return remoteData ? RemoteDataBlocks::UnlockAllCaseCount(*remoteData) : 0;
+}
 
 void RemoteDataManager::ResetStatics() {
   remoteData.reset();
