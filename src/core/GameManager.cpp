@@ -153,5 +153,5 @@ void GameManager::SetDebugMode() {
     record->status = static_cast<int32_t>(StageStatus::Open);
     levelSaveDatas.Set(key, record);
   }
-  // (registration with the save store comes with the progress records)
+  // (the "btn_click" sound plays here once the sound manager can play)
 }
