@@ -64,10 +64,6 @@ class TweenOptions {
     auto c = _core.lock();
     return c && c->playing();
   }
-  bool IsComplete() const {
-    auto c = _core.lock();
-    return c && c->complete();
-  }
 
  protected:
   TweenOptions() = default;
