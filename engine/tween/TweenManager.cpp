@@ -60,7 +60,9 @@ void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
 }
 
 void TweenManager::KillAll(bool complete) {
-  for (size_t i = 0; i < _tweens.size(); ++i) {
+  // Tweens started by the completes themselves are left running.
+  size_t count = _tweens.size();
+  for (size_t i = 0; i < count; ++i) {
     std::shared_ptr<TweenCore> t = _tweens[i];
     if (t->parent()) continue;
     if (complete) t->Complete();
