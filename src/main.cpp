@@ -8,7 +8,6 @@
 #include "content/RemoteDataManager.h"
 #include "core/GameScene.h"
 #include "core/Log.h"
-#include "net/HttpClient.h"
 #include "platform/Analytics.h"
 #include "platform/DataDirectory.h"
 #include "resources/TextAssets.h"
@@ -41,7 +40,6 @@ int main(int argc, char** argv) {
   g_app = &app;
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  HttpClient::Instance().Attach(app.scene());
   BuildGameScene(app.scene());
 
   if (automation) {

@@ -6,7 +6,6 @@
 #include "ads/AdSlotPlaceholder.h"
 #include "content/RemoteDataManager.h"
 #include "core/GameScene.h"
-#include "net/HttpClient.h"
 #include "platform/Analytics.h"
 #include "platform/DataDirectory.h"
 #include "platform/Reachability.h"
@@ -28,7 +27,6 @@ GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataD
   Analytics::TakeRecent();
   Analytics::SetLogFile(_dataDir + "/analytics.log");
   _app = std::make_unique<App>();
-  HttpClient::Instance().Attach(_app->scene());
   _driver = std::make_unique<AutomationDriver>(*_app);
   RegisterGameAutomation(*_driver);
   BuildGameScene(_app->scene());
