@@ -146,8 +146,7 @@ TEST(Readiness, ARetryThatBringsBackAnUnusableDocumentKeepsTheAcceptedOne) {
   for (int i = 0; i < 2000 && !ended; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     game.Frames(1);
-    for (auto& l : game.State()["log"])
-      if (l["text"].get<std::string>().find("not accepted") != std::string::npos) ended = true;
+    ended = LogHas(game.State(), "not accepted");
   }
   ASSERT_TRUE(ended);
   EXPECT_TRUE(RemoteDataManager::done);
