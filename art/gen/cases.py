@@ -146,13 +146,21 @@ def tap_question_picture(case_no, sec_no, sec):
 
 
 def tanuki_face(cx, cy, s):
+    """A raccoon dog with its dark eye mask and a leaf on its head."""
     k = s / 100.0
-    return [circle(cx - 30 * k, cy - 34 * k, 16 * k, WOOD, OUT, 3), circle(cx + 30 * k, cy - 34 * k, 16 * k, WOOD, OUT, 3),
-            ellipse(cx, cy, 50 * k, 44 * k, WOOD_LIGHT, OUT, 4),
-            ellipse(cx - 20 * k, cy - 4 * k, 15 * k, 12 * k, WOOD_DARK, "none"),
-            ellipse(cx + 20 * k, cy - 4 * k, 15 * k, 12 * k, WOOD_DARK, "none"),
-            circle(cx - 18 * k, cy - 6 * k, 4 * k, WHITE, "none"), circle(cx + 18 * k, cy - 6 * k, 4 * k, WHITE, "none"),
-            ellipse(cx, cy + 18 * k, 18 * k, 13 * k, PAPER, OUT, 2), circle(cx, cy + 12 * k, 6 * k, OUT, "none")]
+    return [circle(cx - 34 * k, cy - 34 * k, 14 * k, WOOD_DARK, OUT, 3), circle(cx + 34 * k, cy - 34 * k, 14 * k, WOOD_DARK, OUT, 3),
+            ellipse(cx, cy, 52 * k, 44 * k, WOOD_LIGHT, OUT, 4),
+            path("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % tuple(fmt(v) for v in (
+                cx - 46 * k, cy + 10 * k, cx - 36 * k, cy - 22 * k, cx - 8 * k, cy - 10 * k,
+                cx, cy, cx + 8 * k, cy - 10 * k,
+                cx + 36 * k, cy - 22 * k, cx + 46 * k, cy + 10 * k,
+                cx, cy + 2 * k, cx - 46 * k, cy + 10 * k)), OUT, "none"),
+            circle(cx - 20 * k, cy - 6 * k, 5 * k, WHITE, "none"), circle(cx + 20 * k, cy - 6 * k, 5 * k, WHITE, "none"),
+            ellipse(cx, cy + 22 * k, 20 * k, 14 * k, PAPER, OUT, 2), circle(cx, cy + 14 * k, 6 * k, OUT, "none"),
+            path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % tuple(fmt(v) for v in (
+                cx - 4 * k, cy - 40 * k, cx - 30 * k, cy - 62 * k, cx + 4 * k, cy - 84 * k,
+                cx + 22 * k, cy - 56 * k, cx - 4 * k, cy - 40 * k)), scenes.LEAF, OUT, 3),
+            line(cx - 4 * k, cy - 40 * k, cx + 2 * k, cy - 76 * k, scenes.LEAF_DARK, 2)]
 
 
 TANUKI_CODE = "したつたじた"
@@ -167,8 +175,8 @@ def note_picture(kind, solved):
         b = paper_card(w, h)
         for y in range(140, h - 40, 60):
             b.append(line(40, y, w - 40, y, PAPER_DARK, 2))
-        b += tanuki_face(110, 120, 120 if solved else 100)
-        size = 86 if solved else 78
+        b += tanuki_face(110, 140, 110 if solved else 95)
+        size = 86 if solved else 72
         x0 = w / 2 - (len(TANUKI_CODE) - 1) * size * 0.58
         y = 330 if solved else 330
         for i, ch in enumerate(TANUKI_CODE):

@@ -395,9 +395,9 @@ def dim():
 def main():
     top(); stage(); play(); progress(); moji(); results(); setting(); review(); qa()
     tutorial(); case_list(); particles(); dim()
-    with open(os.path.join(ROOT, "ui-pictures.txt"), "w", encoding="utf-8") as f:
+    if "--list" in sys.argv:
         for rel, w, h, what in MADE:
-            f.write("%s.png\t%dx%d\t%s\n" % (rel, w, h, what))
+            print("| %s | %dx%d | %s |" % (rel, w, h, what))
 
 
 if __name__ == "__main__":
