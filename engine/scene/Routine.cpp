@@ -1,0 +1,23 @@
+#include "Routine.h"
+
+#include "Time.h"
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const {
+  auto& p = h.promise();
+  p.kind = Routine::WaitKind::Seconds;
+  p.resumeAt = Time::time + seconds;
+  p.waitFrame = Time::frameCount;
+}
+
+void WaitForFrame::await_suspend(Routine::Handle h) const {
+  auto& p = h.promise();
+  p.kind = Routine::WaitKind::Frame;
+  p.waitFrame = Time::frameCount;
+}
+
+void WaitUntil::await_suspend(Routine::Handle h) const {
+  auto& p = h.promise();
+  p.kind = Routine::WaitKind::Until;
+  p.until = condition;
+  p.waitFrame = Time::frameCount;
+}

@@ -1,0 +1,449 @@
+#include "Scene.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "Time.h"
+#include "core/Log.h"
+
+namespace {
+Scene* g_current = nullptr;
+
+template <class F>
+void Guarded(const char* step, Component* c, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Exception in ") + step + " of " + (c ? c->TypeName() : std::string("?")) + ": " + e.what());
+  } catch (...) {
+    Log::Error(std::string("Unknown exception in ") + step + " of " + (c ? c->TypeName() : std::string("?")));
+  }
+}
+}  // namespace
+
+Scene::Scene() : _root(std::make_unique<GameObject>("<scene>", this)), _previous(g_current) { g_current = this; }
+
+Scene::~Scene() {
+  if (!_tornDown) {
+    // Destroying without teardown: still give every component its disable and destroy steps.
+    for (Component* c : std::vector<Component*>(_components))
+      if (c && c->_enableNotified) {
+        c->_enableNotified = false;
+        Guarded("OnDisable", c, [&] { c->OnDisable(); });
+      }
+    for (Component* c : std::vector<Component*>(_components))
+      if (c && c->_awoken && !c->_destroyed) {
+        c->_destroyed = true;
+        Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
+      }
+  }
+  _root.reset();
+  _routines.clear();
+  if (g_current == this) g_current = _previous;
+}
+
+Scene* Scene::Current() { return g_current; }
+
+namespace {
+GameObject* FindIn(const GameObject& go, const std::string& name, bool includeInactive) {
+  for (auto& c : go.children()) {
+    if (!includeInactive && !c->activeSelf()) continue;
+    if (c->destroyQueued()) continue;
+    if (c->name() == name) return c.get();
+    if (auto* f = FindIn(*c, name, includeInactive)) return f;
+  }
+  return nullptr;
+}
+}  // namespace
+
+GameObject* Scene::FindByName(const std::string& name, bool includeInactive) const {
+  return FindIn(*_root, name, includeInactive);
+}
+
+void Scene::BeginLoad() { _loading = true; }
+
+void Scene::EndLoad() {
+  _loading = false;
+  auto queue = std::move(_loadQueue);
+  _loadQueue.clear();
+  for (Component* c : queue)
+    if (c && c->_sceneIndex != static_cast<size_t>(-1) && c->_gameObject->activeInHierarchy() && !c->_awoken) {
+      c->_awoken = true;
+      Guarded("Awake", c, [&] { c->Awake(); });
+    }
+  for (Component* c : queue)
+    if (c && c->_sceneIndex != static_cast<size_t>(-1)) UpdateEnableState(c);
+}
+
+void Scene::OnComponentAdded(Component* c) {
+  c->_sceneIndex = _components.size();
+  _components.push_back(c);
+  if (_loading) {
+    _loadQueue.push_back(c);
+    return;
+  }
+  if (c->_gameObject->activeInHierarchy()) Awaken(c);
+}
+
+void Scene::Awaken(Component* c) {
+  c->_awoken = true;
+  Guarded("Awake", c, [&] { c->Awake(); });
+  UpdateEnableState(c);
+}
+
+void Scene::UpdateEnableState(Component* c) {
+  if (c->_destroyed) return;
+  bool active = c->_gameObject->activeInHierarchy();
+  if (!c->_awoken) {
+    if (active && !_loading) Awaken(c);
+    return;
+  }
+  bool on = c->_enabled && active && !c->_destroyQueued;
+  if (on && !c->_enableNotified) {
+    c->_enableNotified = true;
+    Guarded("OnEnable", c, [&] { c->OnEnable(); });
+    if (!c->_started && !c->_startQueued) {
+      c->_startQueued = true;
+      _startQueue.push_back(c);
+    }
+  } else if (!on && c->_enableNotified) {
+    c->_enableNotified = false;
+    Guarded("OnDisable", c, [&] { c->OnDisable(); });
+  }
+}
+
+namespace {
+void ForEachComponent(GameObject* go, const std::function<void(Component*)>& f) {
+  // Copy: a hook may add components or children.
+  std::vector<Component*> comps;
+  for (auto& c : go->components()) comps.push_back(c.get());
+  for (Component* c : comps) f(c);
+  std::vector<GameObject*> kids;
+  for (auto& ch : go->children()) kids.push_back(ch.get());
+  for (GameObject* ch : kids) ForEachComponent(ch, f);
+}
+}  // namespace
+
+void Scene::OnActiveChanged(GameObject* go) {
+  if (_loading) return;
+  std::weak_ptr<void> life = go->LifeToken();
+  ForEachComponent(go, [&](Component* c) {
+    if (!life.expired()) UpdateEnableState(c);
+  });
+  if (!life.expired() && !go->activeInHierarchy()) StopRoutinesOfSubtree(go);
+}
+
+void Scene::StopRoutinesOfSubtree(GameObject* go) {
+  ForEachComponent(go, [&](Component* c) { StopRoutines(c); });
+}
+
+void Scene::OnEnabledChanged(Component* c) {
+  if (_loading) return;
+  UpdateEnableState(c);
+}
+
+void Scene::ForgetComponent(Component* c) {
+  if (c->_sceneIndex < _components.size() && _components[c->_sceneIndex] == c) _components[c->_sceneIndex] = nullptr;
+  c->_sceneIndex = static_cast<size_t>(-1);
+  std::replace(_startQueue.begin(), _startQueue.end(), c, static_cast<Component*>(nullptr));
+  std::replace(_loadQueue.begin(), _loadQueue.end(), c, static_cast<Component*>(nullptr));
+  std::replace(_destroyComponents.begin(), _destroyComponents.end(), c, static_cast<Component*>(nullptr));
+  CancelInvokes(c, nullptr);
+  StopRoutines(c);
+}
+
+// ---- frame ----
+
+void Scene::Frame(float realDelta) {
+  if (realDelta < 0) realDelta = 0;
+  float dt = std::min(realDelta, Time::maximumDeltaTime) * Time::timeScale;
+  Time::unscaledDeltaTime = realDelta;
+  Time::realtimeSinceStartup += realDelta;
+  Time::deltaTime = dt;
+  Time::time += dt;
+  Time::frameCount++;
+
+  RunStarts();
+  RunInvokes();
+  RunHooks(Stage::PointerEvents);
+  RunUpdates(false);
+  RunRoutines();
+  RunStarts();
+  RunHooks(Stage::Tweens);
+  RunUpdates(true);
+  RunHooks(Stage::Late);
+  RunDestroys();
+  RunPause();
+}
+
+void Scene::AddStageHook(Stage stage, std::function<void()> hook) { _hooks.emplace_back(stage, std::move(hook)); }
+
+void Scene::RunHooks(Stage stage) {
+  for (size_t i = 0; i < _hooks.size(); ++i)
+    if (_hooks[i].first == stage) {
+      try {
+        _hooks[i].second();
+      } catch (const std::exception& e) {
+        Log::Error(std::string("Exception in an engine step: ") + e.what());
+      }
+    }
+}
+
+void Scene::RunStarts() {
+  // Components enabled by a Start get their own Start in the same pass.
+  for (int pass = 0; pass < 100 && !_startQueue.empty(); ++pass) {
+    auto queue = std::move(_startQueue);
+    _startQueue.clear();
+    for (Component* c : queue) {
+      if (!c) continue;
+      c->_startQueued = false;
+      if (c->_started || !c->isActiveAndEnabled()) continue;
+      c->_started = true;
+      Guarded("Start", c, [&] { c->Start(); });
+    }
+  }
+}
+
+void Scene::RunInvokes() {
+  long limit = _invokeSeq;  // calls scheduled by this step wait for a later frame
+  std::vector<InvokeEntry*> due;
+  for (auto& e : _invokes)
+    if (!e->cancelled && e->seq < limit && e->due <= Time::time + 1e-9) due.push_back(e.get());
+  std::stable_sort(due.begin(), due.end(), [](InvokeEntry* a, InvokeEntry* b) {
+    return a->due != b->due ? a->due < b->due : a->seq < b->seq;
+  });
+  for (InvokeEntry* e : due) {
+    if (e->cancelled) continue;
+    e->cancelled = true;
+    auto call = std::move(e->call);
+    Component* owner = e->owner;
+    Guarded("a delayed call", owner, [&] { call(); });
+  }
+  std::erase_if(_invokes, [](auto& e) { return e->cancelled; });
+}
+
+void Scene::RunUpdates(bool late) {
+  size_t n = _components.size();
+  for (size_t i = 0; i < n && i < _components.size(); ++i) {
+    Component* c = _components[i];
+    if (!c || !c->_started || !c->isActiveAndEnabled()) continue;
+    if (late)
+      Guarded("LateUpdate", c, [&] { c->LateUpdate(); });
+    else
+      Guarded("Update", c, [&] { c->Update(); });
+  }
+}
+
+void Scene::RunRoutines() {
+  size_t n = _routines.size();
+  for (size_t i = 0; i < n; ++i) {
+    RoutineEntry* e = _routines[i].get();
+    if (e->stopped || e->routine.Done()) continue;
+    auto& p = e->routine.handle().promise();
+    bool ready = false;
+    switch (p.kind) {
+      case Routine::WaitKind::Seconds:
+        ready = Time::frameCount > p.waitFrame && Time::time + 1e-9 >= p.resumeAt;
+        break;
+      case Routine::WaitKind::Frame: ready = Time::frameCount > p.waitFrame; break;
+      case Routine::WaitKind::Until:
+        if (Time::frameCount > p.waitFrame) {
+          try {
+            ready = p.until && p.until();
+          } catch (const std::exception& ex) {
+            Log::Error(std::string("Exception in a routine's wait condition: ") + ex.what());
+            e->stopped = true;
+          }
+        }
+        break;
+      case Routine::WaitKind::None: ready = true; break;
+    }
+    if (!ready || e->stopped) continue;
+    p.kind = Routine::WaitKind::None;
+    e->routine.handle().resume();
+    if (p.error) {
+      try {
+        std::rethrow_exception(p.error);
+      } catch (const std::exception& ex) {
+        Log::Error(std::string("Exception in a routine: ") + ex.what());
+      } catch (...) {
+        Log::Error("Unknown exception in a routine");
+      }
+      p.error = nullptr;
+      e->stopped = true;
+    }
+    if (e->routine.Done()) e->stopped = true;
+  }
+  std::erase_if(_routines, [](auto& e) { return e->stopped; });
+}
+
+void Scene::RunDestroys() {
+  for (int pass = 0; pass < 100 && (!_destroyComponents.empty() || !_destroyObjects.empty()); ++pass) {
+    auto comps = std::move(_destroyComponents);
+    _destroyComponents.clear();
+    for (Component* c : comps)
+      if (c) DestroyComponentNow(c);
+    auto objs = std::move(_destroyObjects);
+    _destroyObjects.clear();
+    for (GameObject* go : objs) DestroyNow(go);
+  }
+}
+
+void Scene::Destroy(GameObject* go) {
+  if (!go || go == _root.get() || go->_destroyQueued) return;
+  go->_destroyQueued = true;
+  _destroyObjects.push_back(go);
+}
+
+void Scene::Destroy(Component* c) {
+  if (!c || c->_destroyQueued) return;
+  c->_destroyQueued = true;
+  _destroyComponents.push_back(c);
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+  if (c->_enableNotified) {
+    c->_enableNotified = false;
+    Guarded("OnDisable", c, [&] { c->OnDisable(); });
+  }
+  c->_destroyed = true;
+  if (c->_awoken) Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
+  GameObject* go = c->_gameObject;
+  auto& comps = go->_components;
+  auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
+  if (it != comps.end()) comps.erase(it);
+}
+
+void Scene::DestroyNow(GameObject* go) {
+  // The object may already be gone with a destroyed ancestor: find it in the tree first.
+  std::function<bool(GameObject*)> inTree = [&](GameObject* g) {
+    for (GameObject* p = g; p; p = p->_parent)
+      if (p == _root.get()) return true;
+    return false;
+  };
+  // Only objects still linked under the root are destroyed; the queue holds raw pointers
+  // of objects whose ancestors may have been destroyed earlier in this pass.
+  bool found = false;
+  std::function<void(GameObject*)> search = [&](GameObject* g) {
+    if (found) return;
+    if (g == go) {
+      found = true;
+      return;
+    }
+    for (auto& ch : g->_children) search(ch.get());
+  };
+  search(_root.get());
+  if (!found || !inTree(go)) return;
+  ForEachComponent(go, [&](Component* c) {
+    c->_destroyQueued = true;
+    if (c->_enableNotified) {
+      c->_enableNotified = false;
+      Guarded("OnDisable", c, [&] { c->OnDisable(); });
+    }
+  });
+  ForEachComponent(go, [&](Component* c) {
+    if (c->_destroyed) return;
+    c->_destroyed = true;
+    if (c->_awoken) Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
+  });
+  GameObject* parent = go->_parent;
+  auto& sib = parent->_children;
+  auto it = std::find_if(sib.begin(), sib.end(), [&](auto& p) { return p.get() == go; });
+  if (it != sib.end()) sib.erase(it);
+}
+
+void Scene::RequestPause(bool paused) { _pendingPause = paused ? 1 : 0; }
+
+void Scene::RunPause() {
+  if (_pendingPause < 0) return;
+  bool want = _pendingPause == 1;
+  _pendingPause = -1;
+  if (want == _paused) return;
+  _paused = want;
+  for (size_t i = 0; i < _components.size(); ++i) {
+    Component* c = _components[i];
+    if (c && c->_awoken && !c->_destroyed && c->_gameObject->activeInHierarchy())
+      Guarded("OnApplicationPause", c, [&] { c->OnApplicationPause(want); });
+  }
+}
+
+void Scene::Teardown() {
+  if (_tornDown) return;
+  for (size_t i = 0; i < _components.size(); ++i) {
+    Component* c = _components[i];
+    if (c && c->_awoken && !c->_destroyed) Guarded("OnApplicationQuit", c, [&] { c->OnApplicationQuit(); });
+  }
+  for (size_t i = 0; i < _components.size(); ++i) {
+    Component* c = _components[i];
+    if (c && c->_enableNotified) {
+      c->_enableNotified = false;
+      Guarded("OnDisable", c, [&] { c->OnDisable(); });
+    }
+  }
+  for (size_t i = 0; i < _components.size(); ++i) {
+    Component* c = _components[i];
+    if (c && c->_awoken && !c->_destroyed) {
+      c->_destroyed = true;
+      Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
+    }
+  }
+  _tornDown = true;
+}
+
+// ---- delayed calls and routines ----
+
+void Scene::AddInvoke(Component* owner, const std::string& name, float seconds, std::function<void()> call) {
+  auto e = std::make_unique<InvokeEntry>();
+  e->owner = owner;
+  e->name = name;
+  e->due = Time::time + std::max(0.0f, seconds);
+  e->seq = _invokeSeq++;
+  e->call = std::move(call);
+  _invokes.push_back(std::move(e));
+}
+
+void Scene::CancelInvokes(Component* owner, const std::string* name) {
+  for (auto& e : _invokes)
+    if (e->owner == owner && (!name || e->name == *name)) e->cancelled = true;
+}
+
+bool Scene::HasInvoke(const Component* owner, const std::string& name) const {
+  for (auto& e : _invokes)
+    if (e->owner == owner && !e->cancelled && e->name == name) return true;
+  return false;
+}
+
+int Scene::AddRoutine(Component* owner, Routine routine) {
+  int id = ++_routineSeq;
+  if (routine.Done()) {
+    if (routine.handle()) {
+      auto& p = routine.handle().promise();
+      if (p.error) {
+        try {
+          std::rethrow_exception(p.error);
+        } catch (const std::exception& ex) {
+          Log::Error(std::string("Exception in a routine: ") + ex.what());
+        } catch (...) {
+          Log::Error("Unknown exception in a routine");
+        }
+      }
+    }
+    return id;
+  }
+  auto e = std::make_unique<RoutineEntry>();
+  e->owner = owner;
+  e->id = id;
+  e->routine = std::move(routine);
+  _routines.push_back(std::move(e));
+  return id;
+}
+
+void Scene::StopRoutine(Component* owner, int id) {
+  for (auto& e : _routines)
+    if (e->owner == owner && e->id == id) e->stopped = true;
+}
+
+void Scene::StopRoutines(Component* owner) {
+  for (auto& e : _routines)
+    if (e->owner == owner) e->stopped = true;
+}

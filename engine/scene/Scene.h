@@ -1,0 +1,116 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameObject.h"
+
+// The one scene: the object tree, the lifecycle of every component, delayed calls,
+// routines, deferred destroys and the order of one frame. Engine modules that must
+// run at a fixed point of the frame (pointer events, tweens) attach a stage hook.
+class Scene {
+ public:
+  enum class Stage { PointerEvents, Tweens, Late };
+
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // The scene the game runs (the last one constructed and not yet destroyed).
+  static Scene* Current();
+
+  // The invisible root; objects created here are the scene's root objects.
+  GameObject& root() { return *_root; }
+  GameObject* CreateObject(const std::string& name) { return _root->CreateChild(name); }
+  // Global lookup of an active object by name (first in tree order).
+  GameObject* FindByName(const std::string& name, bool includeInactive = false) const;
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* c : _components)
+      if (c && !c->_destroyQueued && (includeInactive || c->isActiveAndEnabled()))
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+
+  // While loading, new components wait; EndLoad runs every Awake, then every OnEnable,
+  // in creation order, so all scene objects are awake before any Start.
+  void BeginLoad();
+  void EndLoad();
+
+  // One frame with this much real time (seconds) since the last one.
+  void Frame(float realDelta);
+  void AddStageHook(Stage stage, std::function<void()> hook);
+
+  void Destroy(GameObject* go);
+  void Destroy(Component* c);
+
+  // Going to the background: the pause step runs at the end of the next frame.
+  void RequestPause(bool paused);
+  bool paused() const { return _paused; }
+  // Teardown: quit step on every component, then disable, then destroy.
+  void Teardown();
+
+  // Internal to the engine: lifecycle bookkeeping used by GameObject and Component.
+  void OnComponentAdded(Component* c);
+  void OnActiveChanged(GameObject* go);
+  void OnEnabledChanged(Component* c);
+  void ForgetComponent(Component* c);
+
+  struct InvokeEntry {
+    Component* owner;
+    std::string name;
+    double due;
+    long seq;
+    std::function<void()> call;
+    bool cancelled = false;
+  };
+  void AddInvoke(Component* owner, const std::string& name, float seconds, std::function<void()> call);
+  void CancelInvokes(Component* owner, const std::string* name);
+  bool HasInvoke(const Component* owner, const std::string& name) const;
+
+  int AddRoutine(Component* owner, Routine routine);
+  void StopRoutine(Component* owner, int id);
+  void StopRoutines(Component* owner);
+  size_t RoutineCount() const { return _routines.size(); }
+
+ private:
+  struct RoutineEntry {
+    Component* owner;
+    int id;
+    Routine routine;
+    bool stopped = false;
+  };
+
+  void RunStarts();
+  void RunInvokes();
+  void RunUpdates(bool late);
+  void RunRoutines();
+  void RunHooks(Stage stage);
+  void RunDestroys();
+  void RunPause();
+  void Awaken(Component* c);
+  void UpdateEnableState(Component* c);
+  void StopRoutinesOfSubtree(GameObject* go);
+  void DestroyNow(GameObject* go);
+  void DestroyComponentNow(Component* c);
+
+  std::unique_ptr<GameObject> _root;
+  std::vector<Component*> _components;  // creation order; null where destroyed
+  std::vector<Component*> _startQueue;
+  std::vector<std::unique_ptr<InvokeEntry>> _invokes;
+  std::vector<std::unique_ptr<RoutineEntry>> _routines;
+  std::vector<std::pair<Stage, std::function<void()>>> _hooks;
+  std::vector<GameObject*> _destroyObjects;
+  std::vector<Component*> _destroyComponents;
+  std::vector<Component*> _loadQueue;
+  long _invokeSeq = 0;
+  int _routineSeq = 0;
+  bool _loading = false;
+  bool _paused = false;
+  int _pendingPause = -1;  // -1 none, 0 return, 1 pause
+  bool _tornDown = false;
+  Scene* _previous = nullptr;
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "TempDir.h"
+#include "app/App.h"
+#include "automation/AutomationDriver.h"
+#include <nlohmann/json.hpp>
+
+// Boots the real game scene in-process on the virtual clock, with the repository's
+// assets, a fresh data directory and the given content URL, driven through the same
+// automation driver as --automation.
+class GameHarness {
+ public:
+  explicit GameHarness(const std::string& contentUrl, const std::string& dataDir = "");
+  ~GameHarness();
+
+  nlohmann::json Do(const nlohmann::json& command) { return _driver->Execute(command); }
+  nlohmann::json State() { return Do({{"cmd", "state"}}); }
+  void Advance(double seconds) { Do({{"cmd", "advance"}, {"seconds", seconds}}); }
+  void Frames(int n) { Do({{"cmd", "advance"}, {"frames", n}}); }
+  App& app() { return *_app; }
+  const std::string& dataDir() const { return _dataDir; }
+
+  static std::string AssetsDir();
+  static std::string MinimalDocument();
+
+ private:
+  std::unique_ptr<TempDir> _ownDir;
+  std::string _dataDir;
+  std::unique_ptr<App> _app;
+  std::unique_ptr<AutomationDriver> _driver;
+};
