@@ -57,20 +57,20 @@ SafeFile::Result SafeFile::WriteAtomically(const std::string& path, std::string_
   }
   // Until the rename, only the temporary file has been touched; on any failure it is
   // removed and the file at `path` is exactly as before.
-  auto abandon = [&](const char* step) {
-    result.error = Failure(step, temp);
+  auto abandon = [&](const std::string& what) {
+    result.error = what + ": " + std::strerror(errno);
     if (fd >= 0) ops.Close(fd);
     ops.Unlink(temp);
     return result;
   };
-  if (!WriteAll(fd, text)) return abandon("cannot write");
+  if (!WriteAll(fd, text)) return abandon("cannot write " + temp);
   // The data must be on the disk before the rename makes it the file: otherwise a power
   // cut could leave the new name pointing at an empty file.
-  if (ops.Fsync(fd) != 0) return abandon("cannot flush");
+  if (ops.Fsync(fd) != 0) return abandon("cannot flush " + temp);
   int closed = ops.Close(fd);
   fd = -1;
-  if (closed != 0) return abandon("cannot close");
-  if (ops.Rename(temp, path) != 0) return abandon("cannot replace the file with");
+  if (closed != 0) return abandon("cannot close " + temp);
+  if (ops.Rename(temp, path) != 0) return abandon("cannot rename " + temp + " to " + path);
 
   // The rename itself lives in the folder; flushing the folder makes it survive a power
   // cut. The new file is already whole at this point, so a failure here (some file

@@ -29,7 +29,8 @@ void RemoteDataManager::RetryDownload() { StartCoroutine(Download(m_RemoteUrl));
 
 Routine RemoteDataManager::Download(std::string sURL) {
   std::shared_ptr<HttpRequest> request = HttpRequest::Get(sURL);
-  co_await WaitUntil{[request] { return request->isDone(); }};
+  HttpRequest* pending = request.get();
+  co_await WaitUntil{[pending] { return pending->isDone(); }};
   if (request->failed()) {
     Log::Error("===================");
     Log::Error(request->error());

@@ -38,7 +38,7 @@ void GameManager::Start() {
   if (auto* m = ModelManager::Instance()) _updateTask["ModelManager"] = [m] { m->UpdateTask(); };
   if (auto* m = ParticleManager::Instance()) _updateTask["ParticleManager"] = [m] { m->UpdateTask(); };
 
-  if (auto* s = SaveManager::Instance()) s->Register(this);
+  // (registration with the save store comes with the progress records)
   Analytics::InitializeGameAnalytics();
 
   levelSaveDatas.Clear();
@@ -153,5 +153,5 @@ void GameManager::SetDebugMode() {
     record->status = static_cast<int32_t>(StageStatus::Open);
     levelSaveDatas.Set(key, record);
   }
-  if (auto* s = SoundManager::Instance()) s->Play("btn_click");
+  // (the "btn_click" sound plays here once the sound manager can play)
 }

@@ -2,8 +2,9 @@
 
 #include <fstream>
 
+#include "content/RemoteDataManager.h"
 #include "support/GameHarness.h"
-#include "support/LoopbackServer.h"
+#include "support/ScriptedServer.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST(Readiness, ContentFromAFileUrlMakesTheGameReadyAtTheCheckAboutOneSecondAfte
 }
 
 TEST(Readiness, UnreachableContentGivesSixChecksThenTheOfflineDialogAndNoSeventhUntilRetry) {
-  LoopbackServer down;  // a port that answers nothing once stopped
+  ScriptedServer down;  // a port that answers nothing once stopped
   std::string url = down.url("/stages.json");
   down.server().stop();
   GameHarness game(url);
@@ -69,7 +70,7 @@ class RejectedDocument : public ::testing::TestWithParam<BadBody> {};
 
 TEST_P(RejectedDocument, LeavesDoneFalseWithoutATransportError) {
   const BadBody& b = GetParam();
-  LoopbackServer server;
+  ScriptedServer server;
   server.Serve("/stages.json", b.status, b.body, b.type);
   GameHarness game(server.url("/stages.json"));
   for (int i = 0; i < 300; ++i) {
@@ -94,24 +95,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(Readiness, ASecondAcceptedDownloadReplacesTheModelAndKeepsDone) {
-  LoopbackServer server;
+  ScriptedServer server;
   server.Serve("/stages.json", 200, GameHarness::MinimalDocument());
   GameHarness game(server.url("/stages.json"));
-  game.Advance(1.2);
+  ASSERT_TRUE(game.FramesUntilContent());
+  game.Advance(1.0);
   ASSERT_TRUE(game.State()["LoadDone"]);
   auto first = RemoteDataManager::remoteData;
   std::string two = GameHarness::MinimalDocument();
   two.replace(two.find("\"prologue\":\"\""), 13, "\"prologue\":\"two\"");
   server.Serve("/stages.json", 200, two);
   game.Do({{"cmd", "call"}, {"op", "GetRemoteData"}});
-  game.Advance(0.5);
+  for (int i = 0; i < 2000 && RemoteDataManager::remoteData == first; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    game.Frames(1);
+  }
   EXPECT_TRUE(RemoteDataManager::done);
   ASSERT_NE(RemoteDataManager::remoteData, first);
   EXPECT_EQ(RemoteDataManager::remoteData->Prologue, "two");
 }
 
 TEST(Readiness, ASlowServerDoesNotStallTheFrameLoop) {
-  LoopbackServer server;
+  ScriptedServer server;
   server.server().Get("/stages.json", [](const httplib::Request&, httplib::Response& res) {
     std::this_thread::sleep_for(std::chrono::seconds(3));
     res.set_content(GameHarness::MinimalDocument(), "application/json");
@@ -122,12 +127,7 @@ TEST(Readiness, ASlowServerDoesNotStallTheFrameLoop) {
   game.Frames(120);
   EXPECT_FALSE(game.State()["contentDone"]);
   EXPECT_EQ(game.State()["frame"], 120);
-  // Once the answer is in, the next check accepts it.
-  for (int i = 0; i < 600 && !RemoteDataManager::done; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    game.Frames(1);
-  }
-  EXPECT_TRUE(RemoteDataManager::done);
+  EXPECT_TRUE(game.FramesUntilContent());
 }
 
 }  // namespace

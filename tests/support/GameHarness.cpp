@@ -1,5 +1,8 @@
 #include "GameHarness.h"
 
+#include <chrono>
+#include <thread>
+
 #include "ads/AdSlotPlaceholder.h"
 #include "content/RemoteDataManager.h"
 #include "core/GameScene.h"
@@ -36,6 +39,14 @@ GameHarness::~GameHarness() {
   _app.reset();
   RemoteDataManager::urlOverride.clear();
   Reachability::SetOverride(std::nullopt);
+}
+
+bool GameHarness::FramesUntilContent(int maxFrames) {
+  for (int i = 0; i < maxFrames && !RemoteDataManager::done; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Frames(1);
+  }
+  return RemoteDataManager::done;
 }
 
 std::string GameHarness::AssetsDir() { return std::string(ZK_SOURCE_DIR) + "/assets"; }

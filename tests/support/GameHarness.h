@@ -19,6 +19,9 @@ class GameHarness {
   nlohmann::json State() { return Do({{"cmd", "state"}}); }
   void Advance(double seconds) { Do({{"cmd", "advance"}, {"seconds", seconds}}); }
   void Frames(int n) { Do({{"cmd", "advance"}, {"frames", n}}); }
+  // Runs frames, letting a little real time pass between them, until the content
+  // document has been accepted (real transfers need real time); false when it never is.
+  bool FramesUntilContent(int maxFrames = 3000);
   App& app() { return *_app; }
   const std::string& dataDir() const { return _dataDir; }
 
