@@ -205,6 +205,7 @@ def play():
     put("Image/layer/play/btn_list", 100, 100, round_button(100, "casefile"), "header: case-file list icon")
     put("Image/layer/play/btn_config", 100, 100, round_button(100, "gear"), "header: settings icon")
     put("Image/layer/play/btn_header_back", 100, 100, round_button(100, "back"), "header: back icon")
+    put("Image/layer/play/btn_special", 100, 100, round_button(100, "star"), "header: special icon")
     for name, a in (("touch", 1.0), ("touch_2", 0.0)):
         r = 44 if a else 52
         t = [circle(60, 60, r, "none", OUT, 14), circle(60, 60, r, "none", RED, 8),
@@ -389,6 +390,8 @@ def particles():
 
 
 def dim():
+    put("Image/layer/common/btn_yes", 240, 100, plate(240, 100, "brass", "check"), "yes plate of in-game yes/no panels (caption is text)")
+    put("Image/layer/common/btn_no", 240, 100, plate(240, 100, "navy", "close"), "no plate of in-game yes/no panels (caption is text)")
     put("Image/layer/common/fade", 16, 16, [rect(0, 0, 16, 16, "#000000", "none")], "plain black square for dimming and cover images (stretch it)")
 
 
