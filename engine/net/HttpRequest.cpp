@@ -67,6 +67,8 @@ void HttpRequest::Start(const HttpOptions& options) {
   // A declared length over the limit fails before any byte arrives; OnBody catches the rest.
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_BODY_BYTES));
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  // The local content server must be reached directly even when a proxy is configured.
+  curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "zuiketsu");
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
