@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "net/HttpClient.h"
+#include "scene/Scene.h"
 
 static_assert(CURL_ERROR_SIZE <= 256, "the error buffer of HttpRequest is too small");
 
@@ -37,7 +38,9 @@ bool SchemeOf(const std::string& url, std::string& scheme, std::string& error) {
 }  // namespace
 
 std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, HttpOptions options) {
-  return HttpClient::Instance().Get(url, options);
+  HttpClient& client = HttpClient::Instance();
+  if (Scene* scene = Scene::Current()) client.Attach(*scene);
+  return client.Get(url, options);
 }
 
 HttpRequest::HttpRequest(HttpClient* client, std::string url) : _client(client), _url(std::move(url)) {}
