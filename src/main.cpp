@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   ui.Attach(app.scene());
   app.AddEventHandler([&ui](const SDL_Event& e) { ui.HandleSdlEvent(e); });
   if (!uiOptions.offscreen) app.AddAfterFrame([&ui] { ui.Render(); });
-  BuildGameScene(app.scene());
+  if (!BuildGameScene(app.scene())) return 1;
 
   if (automation) {
     AutomationDriver driver(app);

@@ -37,7 +37,7 @@ GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataD
   _driver = std::make_unique<AutomationDriver>(*_app);
   RegisterGameAutomation(*_driver);
   RegisterUiCommands(*_driver, *_ui);
-  BuildGameScene(_app->scene());
+  if (!BuildGameScene(_app->scene())) throw std::runtime_error("the game scene did not load");
 }
 
 GameHarness::~GameHarness() {
