@@ -5,6 +5,9 @@
 
 #include "core/Log.h"
 #include "scene/Scene.h"
+#include "ui/ParticleManager.h"
+#include "ui/ParticleSystem.h"
+#include "ui/ParticleTemplate.h"
 
 void ExUtils::DeviceLog(const std::string& msg) { Log::Info(msg); }
 
@@ -42,4 +45,20 @@ void ExUtils::FlipPosition(GameObject* go, bool withRotation) {
   float yaw = t.localEulerAngles.y;
   float turns = yaw / 90.0f;
   if (std::fabs(turns - std::round(turns)) > 1e-4f) t.localEulerAngles.y = -yaw;
+}
+
+void ExUtils::ShowPs(const std::string& path, Vector3 pos, Vector3 scale) {
+  auto effect = ParticleTemplate::Load(path);
+  if (!effect) return;
+  ParticleManager* manager = ParticleManager::InstanceOrNull();
+  if (!manager) manager = Scene::Current() ? Scene::Current()->FindObjectOfType<ParticleManager>() : nullptr;
+  GameObject* parent = manager ? manager->EffectParent() : nullptr;
+  if (!parent) {
+    Log::Error("ExUtils.ShowPs: no particle layer or canvas to show \"" + path + "\" on");
+    return;
+  }
+  ParticleSystem* ps = ParticleSystem::Spawn(effect, *parent, pos, 1);
+  ps->transform().localScale = scale;
+  ps->Play();
+  ps->DestroyAfter(ps->duration());
 }

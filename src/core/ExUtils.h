@@ -23,4 +23,9 @@ class ExUtils {
   static Mesh* Flip(Mesh* mesh);
   static Mesh* FlipNormals(Mesh* mesh);
   static void FlipPosition(GameObject* go, bool withRotation);
+  // Plays the particle template at resource `path` once at world position `pos` with
+  // local scale `scale`, and destroys it after the template's duration. Drawn on the
+  // particle manager's layer (else the first canvas); nothing but a log line when the
+  // template or a canvas is missing.
+  static void ShowPs(const std::string& path, Vector3 pos, Vector3 scale);
 };

@@ -1,5 +1,7 @@
 #include "GameScene.h"
 
+#include <algorithm>
+
 #include "ads/KZADCodeManager.h"
 #include "ads/RectangleManagers.h"
 #include "automation/AutomationDriver.h"
@@ -12,11 +14,14 @@
 #include "platform/Reachability.h"
 #include "resources/TextAssets.h"
 #include "scene/Scene.h"
-#include "ui/SceneLoader.h"
+#include "ui/DialogBase.h"
+#include "ui/Image.h"
 #include "ui/LayerManager.h"
 #include "ui/ModelManager.h"
 #include "ui/ParticleManager.h"
 #include "ui/SoundManager.h"
+#include "ui/SceneLoader.h"
+#include "ui/ScreenTypes.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -26,11 +31,58 @@ void AddManager(Scene& scene, const char* name) {
   if (scene.FindObjectOfType<T>(true)) return;
   scene.CreateObject(name)->AddComponent<T>();
 }
+
+// Where a panel stands: not yet opened (its object hidden), in place, parked below the
+// screen, or on its way between the two.
+const char* PanelState(GameObject* go, float shownY, float parkedY) {
+  if (!go->activeInHierarchy()) return "hidden";
+  float y = go->transform().localPosition().y;
+  if (y == shownY) return "shown";
+  if (y == parkedY) return "parked";
+  return "sliding";
+}
+
+// The screen framework's part of the state: open dialogs in opening order, every
+// panel's position, the header, the shared dimming image and the particle effects.
+void AddScreenState(nlohmann::json& s) {
+  auto* ui = UIManager::InstanceOrNull();
+  std::vector<std::pair<long, std::string>> open;
+  nlohmann::json panels = nlohmann::json::object();
+  if (ui) {
+    for (auto& [name, go] : ui->dialogs()) {
+      DialogBase* d = UIManager::DialogComponent(go, name);
+      if (d && d->isOpen()) open.emplace_back(d->openedAt(), name);
+      panels[name] = {{"state", PanelState(go, DialogBase::SHOWN_Y, DialogBase::PARKED_Y)},
+                      {"y", go->transform().localPosition().y}};
+    }
+    if (GameObject* trap = ui->trapDialog())
+      panels["TrapDialog"] = {{"state", PanelState(trap, DialogBase::SHOWN_Y, DialogBase::PARKED_Y)},
+                              {"y", trap->transform().localPosition().y}};
+    if (GameObject* header = ui->header()) {
+      float y = header->transform().localPosition().y;
+      const char* state = y == UIManager::HEADER_SHOWN_Y    ? "shown"
+                          : y == UIManager::HEADER_HIDDEN_Y ? "hidden"
+                          : y == DialogBase::PARKED_Y       ? "parked"
+                                                            : "sliding";
+      s["header"] = {{"state", state}, {"y", y}};
+    }
+    if (Image* fade = ui->OverFade) s["overFade"] = {{"enabled", fade->enabled()}, {"alpha", fade->color.a}};
+    s["headerDispTime"] = ui->HeaderDispTime;
+    s["dialogDispTime"] = ui->DialogDispTime;
+  }
+  std::sort(open.begin(), open.end());
+  std::vector<std::string> names;
+  for (auto& [at, name] : open) names.push_back(name);
+  s["dialogs"] = names;
+  s["dialogStates"] = panels;
+  if (auto* particles = ParticleManager::InstanceOrNull()) s["particles"] = particles->playingCount();
+}
 }  // namespace
 
 bool BuildGameScene(Scene& scene) {
   // The screens, dialogs and their layout come from the scene files; a broken file stops
   // start-up (the loader has logged which file and node).
+  RegisterScreenTypes();
   if (TextAssets::FileFor("scene/main", ".json") && !SceneLoader::Load(scene, "scene/main")) return false;
   scene.BeginLoad();
   // Creation order is the order of the at-creation steps: the save store before the
@@ -70,10 +122,9 @@ void RegisterGameAutomation(AutomationDriver& driver) {
   driver.AddStateProvider([](nlohmann::json& s) {
     auto* gm = GameManager::InstanceOrNull();
     auto* layers = LayerManager::InstanceOrNull();
-    auto* ui = UIManager::InstanceOrNull();
     s["layer"] = layers ? layers->LayerNanme : "";
     s["prevLayer"] = layers ? layers->PrevLayerName : "";
-    s["dialogs"] = ui ? ui->shownDialogs : std::vector<std::string>{};
+    AddScreenState(s);
     s["contentDone"] = RemoteDataManager::done;
     s["adSlotsSetUp"] = AdSlotSetUpLog();
     s["analytics"] = Analytics::TakeRecent();

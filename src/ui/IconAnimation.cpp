@@ -1,0 +1,23 @@
+#include "IconAnimation.h"
+
+#include "scene/RectTransform.h"
+#include "tween/Tweens.h"
+#include "ui/AnimationFields.h"
+#include "ui/FieldReader.h"
+
+void IconAnimation::LoadLayoutFields(FieldReader& fields) {
+  AnimationFields::ReadEase(fields, "EaseType", EaseType);
+  AnimationFields::ReadLoopType(fields, "_loopType", _loopType);
+  fields.Read("_addScale", _addScale);
+  fields.Read("_motionTime", _motionTime);
+}
+
+void IconAnimation::Awake() { _originalScale = transform().localScale; }
+
+void IconAnimation::OnEnable() {
+  transform().localScale = _originalScale;
+  Vector3 peak{_originalScale.x + _addScale, _originalScale.y + _addScale, _originalScale.z};
+  _myAction = Tweens::Scale(transform(), peak, _motionTime).SetEase(EaseType).SetLoops(-1, _loopType);
+}
+
+void IconAnimation::OnDisable() { _myAction.Kill(); }
