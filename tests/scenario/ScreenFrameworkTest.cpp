@@ -1,0 +1,389 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/GameManager.h"
+#include "core/Log.h"
+#include "render/RenderTarget.h"
+#include "scene/GameObject.h"
+#include "support/GameHarness.h"
+#include "ui/DialogBase.h"
+#include "ui/Image.h"
+#include "ui/LayerBase.h"
+#include "ui/LayerManager.h"
+#include "ui/ParticleManager.h"
+#include "ui/Text.h"
+#include "ui/UIManager.h"
+
+// The screen switches, dialogs and header of the real scene, driven as the screens
+// drive them: through LayerManager and UIManager, and through taps on the header.
+namespace {
+
+const char* HEADER = "Canvas/HeaderArea/Header";
+
+struct ScreenFramework : ::testing::Test {
+  void SetUp() override {
+    std::ofstream(content.file("stages.json")) << GameHarness::MinimalDocument();
+    game = std::make_unique<GameHarness>("file://" + content.file("stages.json"));
+    game->Frames(1);  // start-up: every layer and dialog created, the title shown
+    game->Advance(0.5);  // the start-up slides (header and panels parking) are over
+    sink = Log::AddSink([this](LogLevel level, const std::string& line) {
+      if (level == LogLevel::Error) errors.push_back(line);
+    });
+  }
+  void TearDown() override { Log::RemoveSink(sink); }
+
+  LayerManager& layers() { return *LayerManager::Instance(); }
+  UIManager& ui() { return *UIManager::Instance(); }
+  float HeaderY() { return ui().header()->transform().localPosition().y; }
+  bool LayerShown(const std::string& name) { return layers().layers().at(name)->activeSelf(); }
+  nlohmann::json State() { return game->State(); }
+  std::string DialogState(const std::string& name) { return State()["dialogStates"][name]["state"]; }
+  void ShowHeader() {
+    ui().IsHeader = true;
+    game->Advance(1);
+    ASSERT_EQ(HeaderY(), UIManager::HEADER_SHOWN_Y);
+  }
+  bool Tap(const std::string& path) { return game->Do({{"cmd", "tap"}, {"path", path}})["hit"]; }
+
+  TempDir content;
+  std::unique_ptr<GameHarness> game;
+  std::vector<std::string> errors;
+  int sink = 0;
+};
+
+TEST_F(ScreenFramework, StartUpShowsOnlyTheTitleWithTheHeaderOffScreenAndNoDimming) {
+  auto s = State();
+  EXPECT_EQ(s["layer"], "TopLayer");
+  EXPECT_EQ(s["prevLayer"], "");
+  for (auto& [name, go] : layers().layers()) EXPECT_EQ(go->activeSelf(), name == "TopLayer") << name;
+  EXPECT_EQ(layers().layers().size(), 9u);
+  EXPECT_EQ(ui().dialogs().size(), 11u);
+  EXPECT_EQ(s["overFade"]["enabled"], false);
+  game->Advance(1);
+  s = State();
+  EXPECT_NE(s["header"]["state"], "shown");
+  EXPECT_TRUE(s["dialogs"].empty());
+  for (auto& [name, panel] : s["dialogStates"].items())
+    EXPECT_TRUE(panel["state"] == "hidden" || panel["state"] == "parked") << name;
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ScreenFramework, SetLayerOnTheShownLayerRunsItsInitializeAgainAndRecordsItselfAsPrevious) {
+  layers().SetLayer("PlayLayer");
+  bool probe = false;
+  ui().CallbackBtnBack = [&probe] { probe = true; };
+  layers().SetLayer("PlayLayer");
+  EXPECT_TRUE(LayerShown("PlayLayer"));
+  EXPECT_EQ(layers().LayerNanme, "PlayLayer");
+  EXPECT_EQ(layers().PrevLayerName, "PlayLayer");
+  // Initialize ran again: the play screen's own back callback replaced the probe.
+  ShowHeader();
+  EXPECT_TRUE(Tap(std::string(HEADER) + "/btn_back"));
+  game->Frames(1);
+  EXPECT_FALSE(probe);
+  EXPECT_EQ(layers().LayerNanme, "StageSelectLayer");
+}
+
+TEST_F(ScreenFramework, BackLayerTwiceShowsTheSamePreviousLayerBothTimes) {
+  layers().SetLayer("StageSelectLayer");
+  layers().SetLayer("PlayLayer");
+  for (int i = 0; i < 2; ++i) {
+    layers().BackLayer();
+    EXPECT_EQ(layers().LayerNanme, "StageSelectLayer");
+    EXPECT_EQ(layers().PrevLayerName, "StageSelectLayer");
+    EXPECT_TRUE(LayerShown("StageSelectLayer"));
+    EXPECT_FALSE(LayerShown("PlayLayer"));
+    EXPECT_FALSE(LayerShown("TopLayer"));
+  }
+}
+
+TEST_F(ScreenFramework, ANameThatIsNoLayerLogsOneErrorAndKeepsTheShownScreen) {
+  layers().SetLayer("StageSelectLayer");
+  layers().SetLayer("KeyLayer");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("KeyLayer"), std::string::npos);
+  EXPECT_TRUE(LayerShown("StageSelectLayer"));
+  EXPECT_EQ(layers().LayerNanme, "StageSelectLayer");
+  EXPECT_EQ(layers().PrevLayerName, "TopLayer");
+}
+
+TEST_F(ScreenFramework, TheHeaderKeyButtonHidesTheHeaderSetsItsCaptionAndStaysOnTheScreen) {
+  ShowHeader();
+  EXPECT_TRUE(Tap(std::string(HEADER) + "/bg_key/Button"));
+  game->Advance(1);
+  EXPECT_EQ(HeaderY(), UIManager::HEADER_HIDDEN_Y);
+  EXPECT_EQ(ui().KeyText->text, "動画を見て増やしますか");
+  EXPECT_EQ(layers().LayerNanme, "TopLayer");
+  EXPECT_TRUE(LayerShown("TopLayer"));
+  EXPECT_EQ(errors.size(), 1u);
+}
+
+// The header slides over the dialog manager's own time until the first cross-fade sets
+// 0.25 s; the scene's time is 0.2 s (12 frames), the cross-fade's 15 frames.
+TEST_F(ScreenFramework, TheHeaderMovesOverTheStartingTimeUntilTheFirstCrossFadeThenOverAQuarterSecond) {
+  game->Advance(1);
+  ASSERT_FLOAT_EQ(ui().HeaderDispTime, 0.2f);
+  ui().IsHeader = true;
+  game->Frames(11);
+  EXPECT_NE(HeaderY(), UIManager::HEADER_SHOWN_Y);
+  game->Frames(1);
+  EXPECT_EQ(HeaderY(), UIManager::HEADER_SHOWN_Y);
+
+  layers().ChangeLayer("StageSelectLayer", true);
+  game->Advance(1);
+  EXPECT_FLOAT_EQ(ui().HeaderDispTime, 0.25f);
+  ui().IsHeader = false;
+  game->Frames(14);
+  EXPECT_NE(HeaderY(), UIManager::HEADER_HIDDEN_Y);
+  game->Frames(1);
+  EXPECT_EQ(HeaderY(), UIManager::HEADER_HIDDEN_Y);
+}
+
+struct HeaderCase {
+  bool shownBefore;
+  bool dispHeader;
+  float expectedY;
+};
+
+TEST_F(ScreenFramework, ChangeLayerLeavesTheHeaderAsItsFlagSaysWhateverItWasBefore) {
+  const HeaderCase cases[] = {
+      {true, false, UIManager::HEADER_HIDDEN_Y},
+      {false, true, UIManager::HEADER_SHOWN_Y},
+      {true, true, UIManager::HEADER_SHOWN_Y},
+  };
+  for (const HeaderCase& c : cases) {
+    ui().IsHeader = c.shownBefore;
+    game->Advance(1);
+    layers().ChangeLayer("StageSelectLayer", c.dispHeader);
+    game->Frames(1);
+    EXPECT_EQ(layers().LayerNanme, "StageSelectLayer");
+    game->Advance(1);
+    EXPECT_EQ(HeaderY(), c.expectedY) << "shown before " << c.shownBefore << ", flag " << c.dispHeader;
+    EXPECT_FALSE(State()["overFade"]["enabled"]);
+  }
+}
+
+TEST_F(ScreenFramework, TheCrossFadeSwitchesInTheNextUpdateAndItsCoverIsNeverDrawn) {
+  layers().ChangeLayer("PlayLayer", true);
+  EXPECT_EQ(layers().LayerNanme, "TopLayer");
+  game->Frames(1);
+  EXPECT_EQ(layers().LayerNanme, "PlayLayer");
+  EXPECT_EQ(layers().PrevLayerName, "TopLayer");
+  GameObject* cover = game->ui().Resolve("Canvas/Fade/FadeLayer/bg");
+  ASSERT_NE(cover, nullptr);
+  EXPECT_FALSE(cover->GetComponent<Image>()->enabled());
+  EXPECT_EQ(cover->GetComponent<Image>()->color.a, 0);
+}
+
+TEST_F(ScreenFramework, TwoChangeLayersBeforeTheFirstRunsSwitchTwiceInOneUpdateAndTheLaterWins) {
+  ShowHeader();
+  layers().ChangeLayer("StageSelectLayer", true);
+  layers().ChangeLayer("PlayLayer", false);
+  game->Frames(1);
+  EXPECT_EQ(layers().LayerNanme, "PlayLayer");
+  EXPECT_EQ(layers().PrevLayerName, "StageSelectLayer");
+  EXPECT_TRUE(LayerShown("PlayLayer"));
+  EXPECT_FALSE(LayerShown("StageSelectLayer"));
+  game->Advance(1);
+  EXPECT_EQ(HeaderY(), UIManager::HEADER_HIDDEN_Y);
+}
+
+TEST_F(ScreenFramework, TheHeaderBackButtonRunsTheCallbackTheEnteredLayerInstalled) {
+  layers().SetLayer("ListLayer");
+  ShowHeader();
+  struct Step {
+    const char* from;
+    const char* to;
+    float headerY;
+  };
+  const Step steps[] = {{"ListLayer", "PlayLayer", UIManager::HEADER_SHOWN_Y},
+                        {"PlayLayer", "StageSelectLayer", UIManager::HEADER_SHOWN_Y},
+                        {"StageSelectLayer", "TopLayer", UIManager::HEADER_HIDDEN_Y}};
+  for (const Step& step : steps) {
+    ASSERT_EQ(layers().LayerNanme, step.from);
+    EXPECT_TRUE(Tap(std::string(HEADER) + "/btn_back")) << step.from;
+    game->Advance(1);
+    EXPECT_EQ(layers().LayerNanme, step.to);
+    EXPECT_EQ(HeaderY(), step.headerY) << step.to;
+  }
+}
+
+TEST_F(ScreenFramework, TheHeaderListButtonCountsTowardsAnInterstitialAndOpensTheCaseFiles) {
+  ShowHeader();
+  GameManager* gm = GameManager::Instance();
+  ASSERT_EQ(gm->InterstitialCount, 0);
+  State();  // drop the start-up log lines
+  EXPECT_TRUE(Tap(std::string(HEADER) + "/btn_list"));
+  game->Advance(1);
+  auto s = State();
+  EXPECT_EQ(gm->InterstitialCount, 1);
+  EXPECT_EQ(s["layer"], "ListLayer");
+  EXPECT_EQ(s["header"]["state"], "shown");
+  auto interstitialAsked = [](const nlohmann::json& state) {
+    for (auto& l : state["log"])
+      if (l["text"].get<std::string>().find("interstitial requested") != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_FALSE(interstitialAsked(s));
+  // The server threshold is 2: from the second press on, every press asks.
+  for (int press = 2; press <= 3; ++press) {
+    EXPECT_TRUE(Tap(std::string(HEADER) + "/btn_list"));
+    game->Advance(1);
+    EXPECT_EQ(gm->InterstitialCount, press);
+    EXPECT_TRUE(interstitialAsked(State())) << press;
+  }
+}
+
+TEST_F(ScreenFramework, TheHeaderSettingsButtonOpensTheSettingsOverTheDimmingAtHalfASecond) {
+  ShowHeader();
+  EXPECT_TRUE(Tap(std::string(HEADER) + "/btn_config"));
+  EXPECT_FLOAT_EQ(ui().DialogDispTime, 0.5f);
+  game->Advance(0.45);
+  EXPECT_EQ(DialogState("ConfigDialog"), "sliding");
+  game->Advance(0.1);
+  auto s = State();
+  EXPECT_EQ(s["dialogStates"]["ConfigDialog"]["state"], "shown");
+  EXPECT_EQ(s["dialogs"], (nlohmann::json{"ConfigDialog"}));
+  EXPECT_EQ(s["overFade"]["enabled"], true);
+  EXPECT_FLOAT_EQ(s["overFade"]["alpha"].get<float>(), 0.8f);
+  // The dimming takes the taps meant for the screen below.
+  EXPECT_FALSE(Tap(std::string(HEADER) + "/btn_list"));
+  EXPECT_EQ(GameManager::Instance()->InterstitialCount, 0);
+}
+
+TEST_F(ScreenFramework, OpeningAnOpenDialogRunsItAgainAndRestartsTheDimming) {
+  ui().ShowDialog("HintDialog");
+  game->Advance(1);
+  ASSERT_EQ(DialogState("HintDialog"), "shown");
+  ASSERT_FLOAT_EQ(ui().dialogFade()->color.a, 0.8f);
+  ui().ShowDialog("HintDialog");
+  game->Frames(1);
+  EXPECT_LT(ui().dialogFade()->color.a, 0.1f);
+  game->Advance(0.5);
+  auto s = State();
+  EXPECT_FLOAT_EQ(ui().dialogFade()->color.a, 0.8f);
+  EXPECT_EQ(s["dialogStates"]["HintDialog"]["state"], "shown");
+  EXPECT_EQ(s["dialogs"], (nlohmann::json{"HintDialog"}));
+}
+
+TEST_F(ScreenFramework, ADialogReopenedWhileSlidingOutEndsOpen) {
+  ui().ShowDialog("PoraDialog");
+  game->Advance(1);
+  UIManager::DialogComponent(ui().dialogs().at("PoraDialog"), "PoraDialog")->CloseWithDimming(0.3f);
+  game->Frames(3);
+  ASSERT_EQ(DialogState("PoraDialog"), "sliding");
+  ui().ShowDialog("PoraDialog");
+  game->Advance(1);
+  EXPECT_EQ(DialogState("PoraDialog"), "shown");
+}
+
+TEST_F(ScreenFramework, ShowNoAniDialogLeavesTheDimmingEnabledAndClearUntilTheDialogsOwnClose) {
+  ui().DialogDispTime = 0.01f;
+  ui().ShowNoAniDialog("NetworkDialog");
+  game->Advance(0.5);
+  auto s = State();
+  EXPECT_EQ(s["dialogStates"]["NetworkDialog"]["state"], "shown");
+  EXPECT_EQ(s["overFade"], (nlohmann::json{{"enabled", true}, {"alpha", 0.0}}));
+  EXPECT_TRUE(Tap("Canvas/Dialogs/NetworkDialog/btn_close"));
+  game->Advance(0.5);
+  s = State();
+  EXPECT_EQ(s["overFade"]["enabled"], false);
+  EXPECT_EQ(s["dialogStates"]["NetworkDialog"]["state"], "parked");
+  EXPECT_TRUE(s["dialogs"].empty());  // online: the new check finds the network
+}
+
+TEST_F(ScreenFramework, TheSlideTimeIsSharedSoADialogClosedAfterTheNetworkNoticeLeavesAtOnce) {
+  ui().DialogDispTime = 0.5f;
+  ui().ShowDialog("ConfigDialog");
+  game->Advance(1);
+  game->Do({{"cmd", "network"}, {"online", false}});
+  GameManager::Instance()->ShowNetworkPopup();
+  game->Advance(0.2);
+  game->Do({{"cmd", "network"}, {"online", true}});
+  EXPECT_TRUE(Tap("Canvas/Dialogs/NetworkDialog/btn_close"));
+  game->Advance(0.2);
+  ASSERT_EQ(DialogState("NetworkDialog"), "parked");
+  EXPECT_TRUE(Tap("Canvas/Dialogs/ConfigDialog/btn_close"));
+  game->Frames(1);
+  EXPECT_EQ(DialogState("ConfigDialog"), "parked");
+}
+
+TEST_F(ScreenFramework, AnUnknownDialogNameChangesNothing) {
+  ui().ShowDialog("KeyDialog");
+  game->Advance(0.5);
+  auto s = State();
+  EXPECT_EQ(s["overFade"]["enabled"], false);
+  EXPECT_TRUE(s["dialogs"].empty());
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(ui().GetDialog("KeyDialog"), nullptr);
+}
+
+TEST_F(ScreenFramework, AMissingControlIsLoggedWithItsPath) {
+  std::vector<std::string> warnings;
+  int warn = Log::AddSink([&](LogLevel level, const std::string& line) {
+    if (level == LogLevel::Warning) warnings.push_back(line);
+  });
+  layers().GetLayer("TopLayer")->SetPointerClick("btn_missing", [] {});
+  Log::RemoveSink(warn);
+  EXPECT_EQ(warnings, (std::vector<std::string>{"対象のUIが見つかりません.:btn_missing"}));
+}
+
+// ---- what the player sees ----
+
+std::string ShotPath(const std::string& name) {
+  std::filesystem::create_directories(std::string(ZK_BINARY_DIR) + "/screenshots");
+  return std::string(ZK_BINARY_DIR) + "/screenshots/" + name + ".png";
+}
+
+// The frame as drawn now (offscreen runs draw only when asked).
+struct Pixels {
+  explicit Pixels(UiSystem& ui) : surface((ui.Render(true), ui.target().ReadPixels())) {}
+  ~Pixels() { SDL_FreeSurface(surface); }
+  // Brightness 0..765 of the pixel at (x, y) from the top-left.
+  int Brightness(int x, int y) const {
+    Uint32 v = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
+    return ((v >> 16) & 0xFF) + ((v >> 8) & 0xFF) + (v & 0xFF);
+  }
+  SDL_Surface* surface;
+};
+
+TEST_F(ScreenFramework, ScreenshotOfTheTitleWithTheHeaderShown) {
+  game->Advance(1);
+  Pixels before(game->ui());
+  ShowHeader();
+  ASSERT_TRUE(game->Do({{"cmd", "screenshot"}, {"path", ShotPath("title_with_header")}})["ok"]);
+  Pixels after(game->ui());
+  // The brass line along the header's lower edge now crosses the top of the title.
+  EXPECT_NE(before.Brightness(375, 104), after.Brightness(375, 104));
+  EXPECT_EQ(before.Brightness(375, 700), after.Brightness(375, 700));
+}
+
+TEST_F(ScreenFramework, ScreenshotOfADialogOverTheDimmingImage) {
+  game->Advance(1);
+  Pixels plain(game->ui());
+  ui().DialogDispTime = 0.5f;
+  ui().ShowDialog("ConfigDialog");
+  game->Advance(1);
+  ASSERT_TRUE(game->Do({{"cmd", "screenshot"}, {"path", ShotPath("dialog_over_dimming")}})["ok"]);
+  Pixels dimmed(game->ui());
+  // The start plate beside the panel is dimmed; the panel's paper is bright.
+  EXPECT_LT(dimmed.Brightness(30, 1020), plain.Brightness(30, 1020));
+  EXPECT_LT(dimmed.Brightness(375, 1260), plain.Brightness(375, 1260) / 2 + 1);
+  EXPECT_GT(dimmed.Brightness(375, 900), 600);
+}
+
+TEST_F(ScreenFramework, ScreenshotOfTheClearBurstOverTheClearedScreen) {
+  layers().SetLayer("ClearLayer");
+  game->Advance(0.2);
+  ASSERT_NE(ParticleManager::Instance()->PlayParticle("clear", Vector3{0, 330, 0}, 1.0f), nullptr);
+  game->Advance(0.4);
+  ASSERT_TRUE(game->Do({{"cmd", "screenshot"}, {"path", ShotPath("clear_burst")}})["ok"]);
+  EXPECT_EQ(State()["particles"], 1);
+  game->Advance(3);
+  EXPECT_EQ(State()["particles"], 0);
+}
+
+}  // namespace
