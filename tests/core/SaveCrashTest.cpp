@@ -63,7 +63,8 @@ TEST(SaveCrash, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFilesWhole) {
   ASSERT_TRUE(SafeFile::WriteAtomically(backupFile, first).ok);
 
   std::mt19937 rng(20240611);
-  std::uniform_int_distribution<int> delayMicros(0, 8000);
+  // Up to 30 ms: long enough for a slow (sanitized) child to finish some writes.
+  std::uniform_int_distribution<int> delayMicros(0, 30000);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   int64_t lastMain = 0, lastBackup = 0;
   int kills = 0, midWrite = 0;
