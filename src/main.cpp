@@ -5,13 +5,14 @@
 
 #include "app/App.h"
 #include "automation/AutomationDriver.h"
+#include "automation/UiCommands.h"
 #include "content/RemoteDataManager.h"
 #include "core/GameScene.h"
 #include "core/Log.h"
-#include "net/HttpClient.h"
 #include "platform/Analytics.h"
 #include "platform/DataDirectory.h"
 #include "resources/TextAssets.h"
+#include "ui/UiSystem.h"
 
 namespace {
 App* g_app = nullptr;
@@ -25,11 +26,14 @@ int main(int argc, char** argv) {
   bool automation = false;
   bool headless = false;
   std::string contentUrl, dataDir, assets = "assets";
+  int width = 450, height = 800;
   cli.add_flag("--automation", automation, "Run without a window on the virtual clock, driven by JSON lines on stdin");
   cli.add_flag("--headless", headless, "Run on real time without a window");
   cli.add_option("--content-url", contentUrl, "URL of the stage content document (http, https or file)");
   cli.add_option("--data-dir", dataDir, "Folder for the save file, preferences and logs");
   cli.add_option("--assets", assets, "Folder of the built-in resources");
+  cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(120, 4096));
+  cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(120, 4096));
   CLI11_PARSE(cli, argc, argv);
 
   TextAssets::SetRoot(assets);
@@ -41,16 +45,24 @@ int main(int argc, char** argv) {
   g_app = &app;
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  HttpClient::Instance().Attach(app.scene());
-  BuildGameScene(app.scene());
+
+  UiSystem::Options uiOptions;
+  uiOptions.width = width;
+  uiOptions.height = height;
+  uiOptions.offscreen = automation || headless;
+  UiSystem ui(uiOptions);
+  ui.Attach(app.scene());
+  app.AddEventHandler([&ui](const SDL_Event& e) { ui.HandleSdlEvent(e); });
+  if (!uiOptions.offscreen) app.AddAfterFrame([&ui] { ui.Render(); });
+  if (!BuildGameScene(app.scene())) return 1;
 
   if (automation) {
     AutomationDriver driver(app);
     RegisterGameAutomation(driver);
+    RegisterUiCommands(driver, ui);
     return driver.Run(std::cin, std::cout);
   }
-  if (!headless) Log::Warning("No window yet in this build: running headless on real time (Ctrl+C quits)");
-  app.RunRealTime(false);
+  app.RunRealTime(!headless);
   app.Teardown();
   return 0;
 }

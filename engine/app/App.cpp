@@ -6,9 +6,16 @@
 #include <thread>
 
 #include "core/Log.h"
+#include "net/HttpClient.h"
+#include "tween/TweenManager.h"
 #include "scene/Time.h"
 
-App::App() : _scene(std::make_unique<Scene>()) { Time::Reset(); }
+App::App() : _scene(std::make_unique<Scene>()) {
+  Time::Reset();
+  // HTTP transfers are polled at the start of every frame; tweens step at their stage.
+  HttpClient::Instance().Attach(*_scene);
+  TweenManager::Attach(*_scene);
+}
 
 App::~App() {
   Teardown();

@@ -78,8 +78,18 @@ void HttpClient::Poll() {
 }
 
 void HttpClient::Attach(Scene& scene) {
-  std::weak_ptr<int> alive = _alive;
-  scene.AddStageHook(Scene::Stage::PointerEvents, [alive, this] {
-    if (alive.lock()) Poll();
+  if (std::find(_scenes->begin(), _scenes->end(), &scene) != _scenes->end()) return;
+  _scenes->push_back(&scene);
+  // Dies with the scene's hook, so a later scene at the same address is not taken for it.
+  struct Attachment {
+    std::weak_ptr<std::vector<Scene*>> scenes;
+    Scene* scene;
+    ~Attachment() {
+      if (auto list = scenes.lock()) list->erase(std::remove(list->begin(), list->end(), scene), list->end());
+    }
+  };
+  std::shared_ptr<Attachment> attachment(new Attachment{_scenes, &scene});
+  scene.AddStageHook(Scene::Stage::PointerEvents, [attachment, this] {
+    if (attachment->scenes.lock()) Poll();
   });
 }

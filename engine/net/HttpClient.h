@@ -30,7 +30,7 @@ class HttpClient {
 
   // Polls at the start of every frame of scene (before components update and routines
   // resume, so a request that finished is seen in the same frame). Safe if either side
-  // goes away first; attach once per scene.
+  // goes away first; attaching to a scene again does nothing.
   void Attach(Scene& scene);
 
   size_t inFlight() const { return _active.size(); }
@@ -42,5 +42,7 @@ class HttpClient {
 
   void* _multi;
   std::vector<HttpRequest*> _active;
-  std::shared_ptr<int> _alive = std::make_shared<int>(0);  // hooks hold it weakly
+  // The scenes polling this client. Each scene's hook holds it weakly, so a hook outliving
+  // the client does nothing, and takes its scene off the list when the scene drops it.
+  std::shared_ptr<std::vector<Scene*>> _scenes = std::make_shared<std::vector<Scene*>>();
 };

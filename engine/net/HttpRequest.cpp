@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "net/HttpClient.h"
+#include "scene/Scene.h"
 
 static_assert(CURL_ERROR_SIZE <= 256, "the error buffer of HttpRequest is too small");
 
@@ -37,7 +38,9 @@ bool SchemeOf(const std::string& url, std::string& scheme, std::string& error) {
 }  // namespace
 
 std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, HttpOptions options) {
-  return HttpClient::Instance().Get(url, options);
+  HttpClient& client = HttpClient::Instance();
+  if (Scene* scene = Scene::Current()) client.Attach(*scene);
+  return client.Get(url, options);
 }
 
 HttpRequest::HttpRequest(HttpClient* client, std::string url) : _client(client), _url(std::move(url)) {}
@@ -67,6 +70,8 @@ void HttpRequest::Start(const HttpOptions& options) {
   // A declared length over the limit fails before any byte arrives; OnBody catches the rest.
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_BODY_BYTES));
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  // The local content server must be reached directly even when a proxy is configured.
+  curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "zuiketsu");
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);

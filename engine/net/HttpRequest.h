@@ -19,7 +19,8 @@ class HttpRequest {
   static constexpr size_t MAX_BODY_BYTES = size_t{16} << 20;
   static constexpr long MAX_REDIRECTS = 5;
 
-  // Shorthand for HttpClient::Instance().Get(url, options).
+  // A request on HttpClient::Instance(), which is attached to the current scene (if any)
+  // so that its frames drive the transfer.
   static std::shared_ptr<HttpRequest> Get(const std::string& url, HttpOptions options = {});
 
   ~HttpRequest();

@@ -20,6 +20,11 @@ nlohmann::json BoundedJson::Parse(std::string_view text) {
     throw JsonReadError(JsonReadError::Kind::TooDeep, "",
                         "nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
   }
+  // The parser takes a NUL byte for the end of the input and would accept "{}\0garbage";
+  // JSON allows no raw NUL anywhere, not even inside strings.
+  if (size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    throw JsonReadError(JsonReadError::Kind::Syntax, "", "NUL byte at offset " + std::to_string(nul));
+  }
   try {
     return nlohmann::json::parse(text.begin(), text.end());
   } catch (const nlohmann::json::exception& e) {

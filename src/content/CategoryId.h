@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,7 +11,10 @@ struct CategoryId {
   std::string String;
 
   CategoryId() = default;
-  CategoryId(int64_t value) : Integer(value) {}
+  // A template so that any integer, the literal 0 included, picks this over the text forms.
+  template <std::integral I>
+    requires(!std::same_as<I, bool>)
+  CategoryId(I value) : Integer(static_cast<int64_t>(value)) {}
   CategoryId(std::string value) : String(std::move(value)) {}
   CategoryId(const char* value) : String(value ? value : "") {}
 

@@ -48,9 +48,13 @@ Routine RemoteDataManager::Download(std::string sURL) {
 }
 
 void RemoteDataManager::SaveMsgData(const std::string& json) {
-  remoteData = RemoteDataReader::Parse(json);  // throws on a document that cannot be read
-  if (!remoteData) throw std::runtime_error("the body holds no document");
-  if (!RemoteDataBlocks::IsAcceptable(*remoteData)) throw std::runtime_error("the document has no \"status\" object");
+  std::shared_ptr<RemoteData> parsed = RemoteDataReader::Parse(json);  // throws on a document that cannot be read
+  bool acceptable = parsed && RemoteDataBlocks::IsAcceptable(*parsed);
+  // Once a document has been accepted, screens read it at any time: a retry that brings
+  // back something unusable must not take it away from under them.
+  if (acceptable || !done) remoteData = parsed;
+  if (!parsed) throw std::runtime_error("the body holds no document");
+  if (!acceptable) throw std::runtime_error("the document has no \"status\" object");
   ExUtils::DebugLog("cpe_stage_id=" + std::to_string(*RemoteDataBlocks::CpeStageId(*remoteData)));
 }
 

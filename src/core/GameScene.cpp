@@ -10,7 +10,9 @@
 #include "core/SaveManager.h"
 #include "platform/Analytics.h"
 #include "platform/Reachability.h"
+#include "resources/TextAssets.h"
 #include "scene/Scene.h"
+#include "ui/SceneLoader.h"
 #include "ui/LayerManager.h"
 #include "ui/ModelManager.h"
 #include "ui/ParticleManager.h"
@@ -18,13 +20,18 @@
 #include "ui/UIManager.h"
 
 namespace {
+// Managers the scene files do not place get an object of their own.
 template <class T>
 void AddManager(Scene& scene, const char* name) {
+  if (scene.FindObjectOfType<T>(true)) return;
   scene.CreateObject(name)->AddComponent<T>();
 }
 }  // namespace
 
-void BuildGameScene(Scene& scene) {
+bool BuildGameScene(Scene& scene) {
+  // The screens, dialogs and their layout come from the scene files; a broken file stops
+  // start-up (the loader has logged which file and node).
+  if (TextAssets::FileFor("scene/main", ".json") && !SceneLoader::Load(scene, "scene/main")) return false;
   scene.BeginLoad();
   // Creation order is the order of the at-creation steps: the save store before the
   // sound manager, which reads its entry while being created.
@@ -49,12 +56,14 @@ void BuildGameScene(Scene& scene) {
   AddManager<TrapRectangleManager5th>(scene, "TrapRectangleManager5th");
   AddManager<NativeManager>(scene, "NativeManager");
   AddManager<ResourcessManager>(scene, "ResourcessManager");
-  GameObject* gm = scene.CreateObject("GameManager");
-  auto* game = gm->AddComponent<GameManager>();
-  game->isDebugMode = false;
-  game->isVivration = true;
-  game->useTutorial = true;
+  if (!scene.FindObjectOfType<GameManager>(true)) {
+    auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    game->isDebugMode = false;
+    game->isVivration = true;
+    game->useTutorial = true;
+  }
   scene.EndLoad();
+  return true;
 }
 
 void RegisterGameAutomation(AutomationDriver& driver) {

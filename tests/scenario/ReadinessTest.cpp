@@ -131,3 +131,25 @@ TEST(Readiness, ASlowServerDoesNotStallTheFrameLoop) {
 }
 
 }  // namespace
+
+namespace {
+TEST(Readiness, ARetryThatBringsBackAnUnusableDocumentKeepsTheAcceptedOne) {
+  ScriptedServer server;
+  server.Serve("/stages.json", 200, GameHarness::MinimalDocument());
+  GameHarness game(server.url("/stages.json"));
+  ASSERT_TRUE(game.FramesUntilContent());
+  auto accepted = RemoteDataManager::remoteData;
+  server.Serve("/stages.json", 200, "{}");
+  game.State();
+  game.Do({{"cmd", "call"}, {"op", "GetRemoteData"}});
+  bool ended = false;
+  for (int i = 0; i < 2000 && !ended; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    game.Frames(1);
+    ended = LogHas(game.State(), "not accepted");
+  }
+  ASSERT_TRUE(ended);
+  EXPECT_TRUE(RemoteDataManager::done);
+  EXPECT_EQ(RemoteDataManager::remoteData, accepted);
+}
+}  // namespace

@@ -4,15 +4,15 @@
 #include <thread>
 
 #include "ads/AdSlotPlaceholder.h"
+#include "automation/UiCommands.h"
 #include "content/RemoteDataManager.h"
 #include "core/GameScene.h"
-#include "net/HttpClient.h"
 #include "platform/Analytics.h"
 #include "platform/DataDirectory.h"
 #include "platform/Reachability.h"
 #include "resources/TextAssets.h"
 
-GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataDir) {
+GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataDir, int width, int height) {
   if (dataDir.empty()) {
     _ownDir = std::make_unique<TempDir>();
     _dataDir = _ownDir->path();
@@ -28,15 +28,22 @@ GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataD
   Analytics::TakeRecent();
   Analytics::SetLogFile(_dataDir + "/analytics.log");
   _app = std::make_unique<App>();
-  HttpClient::Instance().Attach(_app->scene());
+  UiSystem::Options options;
+  options.width = width;
+  options.height = height;
+  options.offscreen = true;
+  _ui = std::make_unique<UiSystem>(options);
+  _ui->Attach(_app->scene());
   _driver = std::make_unique<AutomationDriver>(*_app);
   RegisterGameAutomation(*_driver);
-  BuildGameScene(_app->scene());
+  RegisterUiCommands(*_driver, *_ui);
+  if (!BuildGameScene(_app->scene())) throw std::runtime_error("the game scene did not load");
 }
 
 GameHarness::~GameHarness() {
   _driver.reset();
   _app.reset();
+  _ui.reset();
   RemoteDataManager::urlOverride.clear();
   Reachability::SetOverride(std::nullopt);
 }

@@ -5,6 +5,7 @@
 #include "TempDir.h"
 #include "app/App.h"
 #include "automation/AutomationDriver.h"
+#include "ui/UiSystem.h"
 #include <nlohmann/json.hpp>
 
 // Boots the real game scene in-process on the virtual clock, with the repository's
@@ -12,7 +13,8 @@
 // automation driver as --automation.
 class GameHarness {
  public:
-  explicit GameHarness(const std::string& contentUrl, const std::string& dataDir = "");
+  explicit GameHarness(const std::string& contentUrl, const std::string& dataDir = "", int width = 750,
+                       int height = 1334);
   ~GameHarness();
 
   nlohmann::json Do(const nlohmann::json& command) { return _driver->Execute(command); }
@@ -23,6 +25,7 @@ class GameHarness {
   // document has been accepted (real transfers need real time); false when it never is.
   bool FramesUntilContent(int maxFrames = 3000);
   App& app() { return *_app; }
+  UiSystem& ui() { return *_ui; }
   const std::string& dataDir() const { return _dataDir; }
 
   static std::string AssetsDir();
@@ -32,5 +35,6 @@ class GameHarness {
   std::unique_ptr<TempDir> _ownDir;
   std::string _dataDir;
   std::unique_ptr<App> _app;
+  std::unique_ptr<UiSystem> _ui;
   std::unique_ptr<AutomationDriver> _driver;
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/net/LoopbackServer.h"
@@ -264,6 +265,24 @@ TEST(HttpClientLifetime, RequestAndSceneOutliveTheirClient) {
   EXPECT_TRUE(r->isDone());
   EXPECT_TRUE(r->failed());
   EXPECT_EQ(r->error(), "HTTP client shut down");
+}
+
+TEST(HttpClientInstance, ShorthandRequestIsDrivenByEachNewSceneEvenAtAReusedAddress) {
+  LoopbackServer http;
+  http.server.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+  http.Start();
+  std::optional<Scene> scene;  // the second scene is built where the first one was
+  for (int round = 0; round < 2; ++round) {
+    scene.emplace();
+    auto r = HttpRequest::Get(http.Url("/ok"));
+    for (int frame = 0; frame < 2000 && !r->isDone(); ++frame) {
+      scene->Frame(1.0f / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(r->isDone()) << "round " << round;
+    EXPECT_EQ(r->body(), "hello") << "round " << round;
+    scene.reset();
+  }
 }
 
 }  // namespace

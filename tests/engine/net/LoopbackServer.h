@@ -15,6 +15,9 @@ struct LoopbackServer {
   std::thread thread;
 
   void Start() {
+    // One request per connection: a client that outlives the test (HttpClient::Instance)
+    // would otherwise hold an idle connection that delays stop() by the keep-alive time.
+    server.set_keep_alive_max_count(1);
     port = server.bind_to_any_port("127.0.0.1");
     thread = std::thread([this] { server.listen_after_bind(); });
     // stop() only takes effect once the accept loop runs.

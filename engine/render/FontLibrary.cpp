@@ -1,0 +1,87 @@
+#include "FontLibrary.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+#include <strings.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/Log.h"
+
+std::string FontLibrary::FindFamily(const std::string& family) {
+  if (!FcInit()) return {};
+  std::string result;
+  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
+  if (!pat) return {};
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult res;
+  FcPattern* match = FcFontMatch(nullptr, pat, &res);
+  if (match) {
+    FcChar8* file = nullptr;
+    bool familyMatches = family.front() == ':';  // a query such as ":lang=ja" takes any family
+    for (int i = 0; !familyMatches; ++i) {
+      FcChar8* fam = nullptr;
+      if (FcPatternGetString(match, FC_FAMILY, i, &fam) != FcResultMatch) break;
+      familyMatches = strcasecmp(reinterpret_cast<const char*>(fam), family.c_str()) == 0;
+    }
+    if (familyMatches && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+      result = reinterpret_cast<const char*>(file);
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pat);
+  return result;
+}
+
+FontLibrary::FontLibrary() {
+  if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("text rendering unavailable: ") + TTF_GetError());
+  if (const char* env = std::getenv("ZK_FONT"); env && *env) {
+    std::error_code ec;
+    _path = std::filesystem::is_regular_file(env, ec) ? std::string(env) : FindFamily(env);
+    if (_path.empty()) Log::Warning(std::string("ZK_FONT names no font: ") + env);
+  }
+  for (const char* family : {"IPAGothic", "Noto Sans CJK JP", "Noto Sans CJK", ":lang=ja"}) {
+    if (!_path.empty()) break;
+    _path = FindFamily(family);
+  }
+  if (_path.empty())
+    Log::Error("no Japanese font found (install fonts-ipafont-gothic or set ZK_FONT); texts are not drawn");
+  else
+    Log::Info("font: " + _path);
+}
+
+FontLibrary::~FontLibrary() {
+  for (auto& [size, f] : _fonts)
+    if (f) TTF_CloseFont(f);
+  if (TextMetrics* cur = &TextMetrics::Current(); cur == this) TextMetrics::SetCurrent(nullptr);
+}
+
+TTF_Font* FontLibrary::At(int size) {
+  if (_path.empty() || size <= 0) return nullptr;
+  auto it = _fonts.find(size);
+  if (it != _fonts.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(_path.c_str(), size);
+  if (!f) Log::Error("font could not be opened: " + _path + " (" + TTF_GetError() + ")");
+  _fonts[size] = f;
+  return f;
+}
+
+float FontLibrary::Advance(const std::string&, int size, char32_t c) {
+  unsigned long long key = (static_cast<unsigned long long>(size) << 32) | c;
+  if (auto it = _advances.find(key); it != _advances.end()) return it->second;
+  float adv;
+  int a = 0;
+  TTF_Font* f = At(size);
+  if (f && TTF_GlyphMetrics32(f, c, nullptr, nullptr, nullptr, nullptr, &a) == 0)
+    adv = float(a);
+  else
+    adv = c < 0x2E80 ? size * 0.5f : float(size);
+  _advances[key] = adv;
+  return adv;
+}
+
+float FontLibrary::LineHeight(const std::string&, int size) {
+  TTF_Font* f = At(size);
+  return f ? float(TTF_FontLineSkip(f)) : size * 1.2f;
+}

@@ -1,0 +1,93 @@
+#include "RenderTarget.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/Log.h"
+
+namespace {
+void EnsureVideo() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    Log::Error(std::string("video could not start: ") + SDL_GetError());
+  if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) Log::Warning(std::string("PNG support: ") + IMG_GetError());
+}
+}  // namespace
+
+std::unique_ptr<RenderTarget> RenderTarget::Window(const std::string& title, int w, int h, bool resizable) {
+  EnsureVideo();
+  const char* pick = std::getenv("ZK_RENDERER");
+  bool accelerated = pick && std::strcmp(pick, "accelerated") == 0;
+  // Without this hint SDL routes the software renderer's presents through the GL driver.
+  if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  std::unique_ptr<RenderTarget> t(new RenderTarget());
+  Uint32 flags = SDL_WINDOW_SHOWN | (resizable ? SDL_WINDOW_RESIZABLE : 0);
+  t->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!t->_window) {
+    Log::Error(std::string("window could not be created: ") + SDL_GetError() + "; drawing offscreen");
+    return Offscreen(w, h);
+  }
+  t->_renderer = SDL_CreateRenderer(t->_window, -1, accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
+  if (!t->_renderer) t->_renderer = SDL_CreateRenderer(t->_window, -1, 0);
+  if (!t->_renderer) Log::Error(std::string("renderer could not be created: ") + SDL_GetError());
+  SDL_GetWindowSize(t->_window, &t->_width, &t->_height);
+  return t;
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::Offscreen(int w, int h) {
+  EnsureVideo();
+  std::unique_ptr<RenderTarget> t(new RenderTarget());
+  t->Resize(w, h);
+  return t;
+}
+
+RenderTarget::~RenderTarget() {
+  if (_renderer) SDL_DestroyRenderer(_renderer);
+  if (_surface) SDL_FreeSurface(_surface);
+  if (_window) SDL_DestroyWindow(_window);
+}
+
+void RenderTarget::Resize(int w, int h) {
+  if (_window) {
+    SDL_GetWindowSize(_window, &_width, &_height);
+    return;
+  }
+  w = w < 1 ? 1 : w;
+  h = h < 1 ? 1 : h;
+  if (_surface && w == _width && h == _height) return;
+  if (_renderer) SDL_DestroyRenderer(_renderer);
+  if (_surface) SDL_FreeSurface(_surface);
+  _surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  _renderer = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
+  if (!_renderer) Log::Error(std::string("offscreen target could not be created: ") + SDL_GetError());
+  _width = w;
+  _height = h;
+  ++_generation;
+}
+
+void RenderTarget::Present() {
+  if (_renderer) SDL_RenderPresent(_renderer);
+}
+
+SDL_Surface* RenderTarget::ReadPixels() const {
+  if (!_renderer) return nullptr;
+  if (_surface) return SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (s && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+    Log::Warning(std::string("screen could not be read: ") + SDL_GetError());
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return s;
+}
+
+bool RenderTarget::SavePng(const std::string& path) const {
+  SDL_Surface* s = ReadPixels();
+  if (!s) return false;
+  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) Log::Warning("screenshot could not be written: " + path + " (" + IMG_GetError() + ")");
+  SDL_FreeSurface(s);
+  return ok;
+}

@@ -1,0 +1,64 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL_rect.h>
+
+#include "FontLibrary.h"
+#include "TextCache.h"
+#include "TextureCache.h"
+#include "ui/UiPainter.h"
+
+class Canvas;
+class GameObject;
+class RenderTarget;
+
+// Draws the UI of a scene onto a render target: every root canvas in order, elements
+// in tree order, with alpha, tint, scale and mask clips, letterbox bars outside the
+// canvas. Each frame it first lists what it would draw; when the list equals the last
+// one drawn the frame is skipped, so a still screen costs almost nothing.
+class UiRenderer : public UiPainter {
+ public:
+  UiRenderer(RenderTarget& target, FontLibrary& fonts);
+
+  // Returns true when it drew and presented (something changed, or force).
+  bool Render(GameObject& sceneRoot, bool force);
+  // The next Render draws even if nothing changed (exposed window, new target).
+  void Invalidate() { _valid = false; }
+  size_t lastCommandCount() const { return _drawn.size(); }
+
+  void DrawPicture(const Picture* picture, const Rect& rect, Color color, float effect) override;
+  void DrawTextLine(const std::string& line, const std::string& font, int fontSize, Vector2 topLeft, Vector2 scale,
+                    Color color) override;
+
+ private:
+  struct Command {
+    enum class Kind : unsigned char { Fill, Picture, Text } kind;
+    SDL_Rect dst;
+    SDL_Rect clip;
+    SDL_Color color;
+    unsigned char effect = 0;
+    const Picture* picture = nullptr;
+    unsigned long long pictureId = 0;
+    std::string text;
+    int pixelSize = 0;
+    bool operator==(const Command& o) const;
+  };
+  SDL_FPoint ToPixels(Vector2 canvasPoint) const;
+  SDL_Rect ToPixels(const Rect& canvasRect) const;
+  void Execute(const Command& c);
+  void EnsureCaches();
+
+  RenderTarget& _target;
+  FontLibrary& _fonts;
+  std::unique_ptr<TextureCache> _textures;
+  std::unique_ptr<TextCache> _texts;
+  int _generation = -1;
+  std::vector<Command> _building, _drawn;
+  SDL_Rect _viewport{}, _clip{};  // the canvas area; the clip of the element being listed
+  const Canvas* _canvas = nullptr;  // the canvas being listed
+  float _scale = 1;
+  bool _valid = false;
+  int _drawnWidth = 0, _drawnHeight = 0;
+};

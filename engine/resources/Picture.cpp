@@ -1,0 +1,50 @@
+#include "Picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "core/Log.h"
+
+namespace {
+unsigned long long g_nextPictureId = 1;
+}
+
+Picture::Picture(SDL_Surface* surface, std::string name)
+    : _surface(surface), _name(std::move(name)), _id(g_nextPictureId++) {
+  if (_surface && _surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(_surface);
+    _surface = converted;
+  }
+  if (_surface) {
+    _width = _surface->w;
+    _height = _surface->h;
+  }
+}
+
+Picture::~Picture() {
+  if (_surface) SDL_FreeSurface(_surface);
+}
+
+std::shared_ptr<Picture> Picture::FromBytes(const void* data, size_t size, const std::string& name) {
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!s) {
+    Log::Warning("picture could not be decoded: " + name + " (" + IMG_GetError() + ")");
+    return nullptr;
+  }
+  return std::make_shared<Picture>(s, name);
+}
+
+std::shared_ptr<Picture> Picture::Solid(int width, int height, unsigned argb, const std::string& name) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  SDL_FillRect(s, nullptr, argb);
+  return std::make_shared<Picture>(s, name);
+}
+
+unsigned Picture::PixelAt(int x, int y) const {
+  if (!_surface || x < 0 || y < 0 || x >= _width || y >= _height) return 0;
+  const auto* row = static_cast<const unsigned char*>(_surface->pixels) + y * _surface->pitch;
+  return reinterpret_cast<const Uint32*>(row)[x];
+}

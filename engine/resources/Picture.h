@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+// A decoded picture in memory (32-bit ARGB pixels), shared by every element that shows
+// it. Resources caches the pictures it loads by path; a RawImage may hold one made from
+// downloaded PNG bytes. Renderers turn it into textures of their own.
+class Picture {
+ public:
+  // Takes ownership of the surface (converted to ARGB8888 when it is not).
+  Picture(SDL_Surface* surface, std::string name);
+  ~Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  // Decodes PNG (or any format SDL_image reads) bytes; null with a log line on failure.
+  static std::shared_ptr<Picture> FromBytes(const void* data, size_t size, const std::string& name);
+  // A picture filled with one colour (tests, placeholders); channels 0..255.
+  static std::shared_ptr<Picture> Solid(int width, int height, unsigned argb, const std::string& name);
+
+  int width() const { return _width; }
+  int height() const { return _height; }
+  const std::string& name() const { return _name; }
+  // Unique for the run, so caches never mistake a new picture for a freed one.
+  unsigned long long id() const { return _id; }
+  SDL_Surface* surface() const { return _surface; }
+  // Pixel at (x, y) from the top-left corner, as 0xAARRGGBB; 0 outside.
+  unsigned PixelAt(int x, int y) const;
+
+ private:
+  SDL_Surface* _surface;
+  std::string _name;
+  int _width = 0, _height = 0;
+  unsigned long long _id;
+};

@@ -1,0 +1,6 @@
+#include "Graphic.h"
+
+Material& Graphic::material() {
+  if (!_material) _material = std::make_unique<Material>();
+  return *_material;
+}

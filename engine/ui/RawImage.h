@@ -1,0 +1,16 @@
+#pragma once
+#include <memory>
+
+#include "Graphic.h"
+#include "resources/Picture.h"
+
+// An element that shows a whole texture, such as a picture downloaded at run time. With
+// no texture it draws nothing.
+class RawImage : public Graphic {
+ public:
+  std::shared_ptr<Picture> texture;
+
+  void Draw(UiPainter& painter, const UiNode& node) const override {
+    if (texture) painter.DrawPicture(texture.get(), node.rect, EffectiveColor(node), 0);
+  }
+};

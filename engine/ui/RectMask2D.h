@@ -1,0 +1,6 @@
+#pragma once
+#include "scene/Component.h"
+
+// Clips everything below this object to its rectangle, for drawing and for taps (the
+// viewport of a scroll view). Nested masks intersect.
+class RectMask2D : public Component {};

@@ -1,0 +1,77 @@
+#include "CustomClickEvent.h"
+
+#include <algorithm>
+
+#include "core/Log.h"
+#include "scene/GameObject.h"
+#include "scene/Time.h"
+
+void CustomClickEvent::Awake() { _originalScale = transform().localScale; }
+
+bool CustomClickEvent::RegisterCallback(CallbackType type, std::function<void()> callback, Animation animation) {
+  if (_clickActionCallback.count(type)) {
+    Log::Error("CustomClickEvent: " + (gameObject() ? gameObject()->Path() : std::string("?")) +
+               " already has a callback of kind " + std::to_string(static_cast<int>(type)) + "; the new one is refused");
+    return false;
+  }
+  _clickActionCallback[type] = {std::move(callback), animation};
+  return true;
+}
+
+void CustomClickEvent::DeleteCallback() { _clickActionCallback.clear(); }
+
+void CustomClickEvent::PressOrRelease(CallbackType type, Animation fallback) {
+  auto it = _clickActionCallback.find(type);
+  if (it != _clickActionCallback.end()) {
+    auto entry = it->second;  // the action may delete registrations
+    if (entry.first) entry.first();
+    if (entry.second != Animation::Default) {
+      ClickAnimation(entry.second);
+      return;
+    }
+  }
+  ClickAnimation(fallback);
+}
+
+void CustomClickEvent::RunRegistered(CallbackType type) {
+  auto it = _clickActionCallback.find(type);
+  if (it == _clickActionCallback.end()) return;
+  auto entry = it->second;
+  if (entry.first) entry.first();
+  ClickAnimation(entry.second);
+}
+
+void CustomClickEvent::OnPointerDown(PointerEventData&) { PressOrRelease(CallbackType::PointerDown, Animation::Shrink); }
+void CustomClickEvent::OnPointerUp(PointerEventData&) { PressOrRelease(CallbackType::PointerUp, Animation::Original); }
+void CustomClickEvent::OnPointerEnter(PointerEventData&) { RunRegistered(CallbackType::PointerEnter); }
+void CustomClickEvent::OnPointerClick(PointerEventData&) { RunRegistered(CallbackType::PointerClick); }
+void CustomClickEvent::OnPointerExit(PointerEventData&) { RunRegistered(CallbackType::PointerExit); }
+
+void CustomClickEvent::ClickAnimation(Animation animation) {
+  switch (animation) {
+    case Animation::Shrink:
+      ScaleTo({_originalScale.x - 0.1f, _originalScale.y - 0.1f, _originalScale.z}, ANIMATION_TIME);
+      break;
+    case Animation::Original: ScaleTo(_originalScale, ANIMATION_TIME); break;
+    case Animation::None:
+    case Animation::Default: break;
+  }
+}
+
+void CustomClickEvent::ScaleTo(Vector3 target, float duration) {
+  _scaleTween = {true, false, {}, target, duration, 0};
+}
+
+void CustomClickEvent::Update() {
+  ScaleTween& t = _scaleTween;
+  if (!t.active) return;
+  if (!t.started) {  // the start value is read on the first step, as tweens do
+    t.from = transform().localScale;
+    t.started = true;
+  }
+  t.elapsed += Time::deltaTime;
+  float x = t.duration > 0 ? std::min(1.0f, t.elapsed / t.duration) : 1.0f;
+  float eased = -x * (x - 2);  // OutQuad
+  transform().localScale = t.from + (t.to - t.from) * eased;
+  if (x >= 1) t.active = false;
+}
