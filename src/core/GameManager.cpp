@@ -38,7 +38,7 @@ void GameManager::Start() {
   if (auto* m = ModelManager::Instance()) _updateTask["ModelManager"] = [m] { m->UpdateTask(); };
   if (auto* m = ParticleManager::Instance()) _updateTask["ParticleManager"] = [m] { m->UpdateTask(); };
 
-  // (registration with the save store comes with the progress records)
+  if (auto* store = SaveManager::Instance()) store->Register(this);
   Analytics::InitializeGameAnalytics();
 
   levelSaveDatas.Clear();

@@ -9,6 +9,7 @@
 #include "core/ResourcessManager.h"
 #include "core/SaveManager.h"
 #include "platform/Analytics.h"
+#include "platform/PlayerPrefsSaver.h"
 #include "platform/Reachability.h"
 #include "resources/TextAssets.h"
 #include "scene/Scene.h"
@@ -54,6 +55,7 @@ bool BuildGameScene(Scene& scene) {
   AddManager<TrapRectangleManager3rd>(scene, "TrapRectangleManager3rd");
   AddManager<TrapRectangleManager4th>(scene, "TrapRectangleManager4th");
   AddManager<TrapRectangleManager5th>(scene, "TrapRectangleManager5th");
+  AddManager<PlayerPrefsSaver>(scene, "PlayerPrefsSaver");
   AddManager<NativeManager>(scene, "NativeManager");
   AddManager<ResourcessManager>(scene, "ResourcessManager");
   if (!scene.FindObjectOfType<GameManager>(true)) {

@@ -66,6 +66,9 @@ struct BadBody {
   const char* type;
 };
 
+// Printed by name, so the test names stay the same from run to run.
+void PrintTo(const BadBody& b, std::ostream* os) { *os << b.name; }
+
 class RejectedDocument : public ::testing::TestWithParam<BadBody> {};
 
 TEST_P(RejectedDocument, LeavesDoneFalseWithoutATransportError) {
