@@ -125,6 +125,7 @@ void RegisterGameAutomation(AutomationDriver& driver) {
     if (op == "GetRemoteData") gm->GetRemoteData();
     else if (op == "SetDebugMode") gm->SetDebugMode();
     else if (op == "CheckNetwork") gm->CheckNetwork();
+    else if (op == "LevelCompleted") return {{"result", gm->LevelCompleted(c.at("level").get<int>())}};
     else throw std::invalid_argument("unknown op " + op);
     return nlohmann::json::object();
   });
