@@ -220,3 +220,52 @@ TEST_F(PointerTest, NonInteractableButtonOrCanvasGroupRunsNoClick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PointerTest, SdlMouseAndFingerEventsInWindowPixelsHitTheElementUnderThem) {
+  Build(600, 800);  // letterboxed: the canvas starts about 75 pixels from the left
+  Record(Element(canvas, "b", 0, 0, 100, 100), "b");
+  float s = 800.0f / 1334, left = (600 - 750 * s) / 2;
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = static_cast<int>(left + 50 * s);
+  e.button.y = static_cast<int>(50 * s);  // SDL counts y from the top
+  ui->HandleSdlEvent(e);
+  e.type = SDL_MOUSEBUTTONUP;
+  ui->HandleSdlEvent(e);
+  Frames(1);
+  EXPECT_EQ(events.back(), "b:click");
+  events.clear();
+  SDL_Event f{};
+  f.type = SDL_FINGERDOWN;
+  f.tfinger.x = (left + 50 * s) / 600;
+  f.tfinger.y = (50 * s) / 800;
+  ui->HandleSdlEvent(f);
+  f.type = SDL_FINGERUP;
+  ui->HandleSdlEvent(f);
+  Frames(1);
+  EXPECT_EQ(events.back(), "b:click");
+  events.clear();
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.x = static_cast<int>(left - 10);  // on the bar, outside the canvas
+  ui->HandleSdlEvent(e);
+  e.type = SDL_MOUSEBUTTONUP;
+  ui->HandleSdlEvent(e);
+  Frames(1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "b:click"), 0);
+}
+
+TEST(UiSystemWindow, OpensAWindowWithTheDummyDriverAndScreenshotsIt) {
+  Scene scene;
+  UiSystem::Options o;  // 450x800 window
+  UiSystem ui(o);
+  ui.Attach(scene);
+  EXPECT_EQ(ui.width(), 450);
+  EXPECT_EQ(ui.height(), 800);
+  ui.Render(true);
+  EXPECT_TRUE(ui.Screenshot(std::string(ZK_BINARY_DIR) + "/ui_window.png"));
+}
+
+}  // namespace
