@@ -19,6 +19,8 @@ class RectTransform {
   Vector2 sizeDelta{100, 100};
   Vector3 localScale{1, 1, 1};
   float localZ = 0;
+  // Rotation is kept for the few utilities that read it; the UI draws without rotation.
+  Vector3 localEulerAngles{0, 0, 0};
 
   GameObject* gameObject() const { return _owner; }
   RectTransform* parent() const;

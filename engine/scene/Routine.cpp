@@ -18,6 +18,12 @@ void WaitForFrame::await_suspend(Routine::Handle h) const {
 void WaitUntil::await_suspend(Routine::Handle h) const {
   auto& p = h.promise();
   p.kind = Routine::WaitKind::Until;
-  p.until = condition;
+  p.until = std::move(PendingCondition());
+  PendingCondition() = nullptr;
   p.waitFrame = Time::frameCount;
+}
+
+std::function<bool()>& WaitUntil::PendingCondition() {
+  static std::function<bool()> pending;
+  return pending;
 }

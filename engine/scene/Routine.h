@@ -2,6 +2,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 // A resumable routine: a C++20 coroutine that runs synchronously up to its first wait
@@ -72,9 +73,23 @@ struct WaitForFrame {
 };
 
 // Waits until the condition holds; checked once per frame, from the next frame on.
+//
+// g++ 12 destroys the temporaries of a co_await expression twice, so nothing with a
+// destructor may be built inside one. WaitUntil therefore keeps no state of its own (the
+// condition waits in a slot until the routine suspends) and accepts only conditions that
+// capture plain values or pointers; a routine keeps its shared handles in locals and
+// lets the condition capture a raw pointer to them.
 struct WaitUntil {
-  std::function<bool()> condition;
+  template <class F>
+  WaitUntil(F condition) {  // NOLINT: implicit, so `co_await WaitUntil{[p] { ... }}` reads well
+    static_assert(std::is_trivially_destructible_v<F>,
+                  "a co_await condition may capture only plain values and pointers");
+    PendingCondition() = std::move(condition);
+  }
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}
+
+ private:
+  static std::function<bool()>& PendingCondition();
 };

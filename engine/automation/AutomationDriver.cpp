@@ -1,0 +1,88 @@
+#include "AutomationDriver.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "app/App.h"
+#include "core/Log.h"
+#include "scene/Time.h"
+
+AutomationDriver::AutomationDriver(App& app) : _app(app) {
+  _sink = Log::AddSink([this](LogLevel level, const std::string& line) {
+    _log.push_back({{"level", Log::LevelName(level)}, {"text", line}});
+  });
+
+  AddCommand("advance", [this](const nlohmann::json& c) -> nlohmann::json {
+    double seconds = c.value("seconds", 0.0);
+    if (!std::isfinite(seconds) || seconds < 0 || seconds > 3600) throw std::invalid_argument("seconds out of range");
+    long frames = std::lround(seconds * 60.0);
+    if (c.contains("frames")) frames = c.at("frames").get<long>();
+    _app.Advance(static_cast<int>(frames));
+    return {{"frames", frames}, {"time", Time::time}};
+  });
+  AddCommand("state", [this](const nlohmann::json&) -> nlohmann::json {
+    nlohmann::json s = {{"frame", Time::frameCount}, {"time", Time::time}, {"realtime", Time::realtimeSinceStartup}};
+    for (auto& p : _providers) p(s);
+    s["log"] = std::move(_log);
+    _log.clear();
+    return s;
+  });
+  AddCommand("background", [this](const nlohmann::json&) -> nlohmann::json {
+    _app.Background();
+    _app.Advance(1);
+    return nlohmann::json::object();
+  });
+  AddCommand("foreground", [this](const nlohmann::json&) -> nlohmann::json {
+    _app.Foreground();
+    _app.Advance(1);
+    return nlohmann::json::object();
+  });
+  AddCommand("quit", [this](const nlohmann::json&) -> nlohmann::json {
+    _app.Teardown();
+    _quit = true;
+    return nlohmann::json::object();
+  });
+}
+
+AutomationDriver::~AutomationDriver() { Log::RemoveSink(_sink); }
+
+void AutomationDriver::AddCommand(const std::string& name, Handler handler) { _commands[name] = std::move(handler); }
+void AutomationDriver::AddStateProvider(StateProvider provider) { _providers.push_back(std::move(provider)); }
+
+nlohmann::json AutomationDriver::Execute(const nlohmann::json& command) {
+  if (!command.is_object() || !command.contains("cmd") || !command["cmd"].is_string())
+    return {{"ok", false}, {"error", "a command is an object with a string member \"cmd\""}};
+  std::string name = command["cmd"];
+  auto it = _commands.find(name);
+  if (it == _commands.end()) return {{"ok", false}, {"cmd", name}, {"error", "unknown command"}};
+  try {
+    nlohmann::json answer = it->second(command);
+    if (!answer.is_object()) answer = {{"result", answer}};
+    answer["ok"] = true;
+    answer["cmd"] = name;
+    return answer;
+  } catch (const std::exception& e) {
+    return {{"ok", false}, {"cmd", name}, {"error", e.what()}};
+  }
+}
+
+std::string AutomationDriver::ExecuteLine(const std::string& line) {
+  nlohmann::json command;
+  try {
+    command = nlohmann::json::parse(line);
+  } catch (const std::exception& e) {
+    return nlohmann::json{{"ok", false}, {"error", std::string("not JSON: ") + e.what()}}.dump();
+  }
+  // Invalid UTF-8 from outside must not end the run: replace it in the answer.
+  return Execute(command).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+int AutomationDriver::Run(std::istream& in, std::ostream& out) {
+  std::string line;
+  while (!_quit && std::getline(in, line)) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    out << ExecuteLine(line) << '\n' << std::flush;
+  }
+  if (!_quit) _app.Teardown();  // end of input counts as quit
+  return 0;
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+class App;
+
+// The JSON-lines driver behind --automation and the scenario tests: one command object
+// per line in, one answer object per line out. Commands are registered by name, so each
+// subsystem adds its own; "state" gathers what every state provider reports plus the
+// log lines since the last state. docs/automation.md is the reference.
+class AutomationDriver {
+ public:
+  using Handler = std::function<nlohmann::json(const nlohmann::json&)>;
+  using StateProvider = std::function<void(nlohmann::json&)>;
+
+  explicit AutomationDriver(App& app);
+  ~AutomationDriver();
+  AutomationDriver(const AutomationDriver&) = delete;
+  AutomationDriver& operator=(const AutomationDriver&) = delete;
+
+  void AddCommand(const std::string& name, Handler handler);
+  void AddStateProvider(StateProvider provider);
+
+  nlohmann::json Execute(const nlohmann::json& command);
+  std::string ExecuteLine(const std::string& line);
+  // Reads commands until "quit" or the end of input; returns the exit status.
+  int Run(std::istream& in, std::ostream& out);
+
+  bool quit() const { return _quit; }
+  App& app() { return _app; }
+
+ private:
+  App& _app;
+  std::map<std::string, Handler> _commands;
+  std::vector<StateProvider> _providers;
+  std::vector<nlohmann::json> _log;
+  int _sink = 0;
+  bool _quit = false;
+};

@@ -1,0 +1,72 @@
+#include "UiCommands.h"
+
+#include "AutomationDriver.h"
+#include "app/App.h"
+#include "ui/UiSystem.h"
+
+namespace {
+Vector2 PointOf(const nlohmann::json& c, UiSystem& ui) {
+  if (c.contains("path")) {
+    auto info = ui.Find(c.at("path").get<std::string>());
+    if (!info.exists) throw std::invalid_argument("no object at " + c.at("path").get<std::string>());
+    return info.reference.center();
+  }
+  return {c.at("x").get<float>(), c.at("y").get<float>()};
+}
+
+nlohmann::json RectJson(const Rect& r) { return {{"x", r.x}, {"y", r.y}, {"w", r.width}, {"h", r.height}}; }
+}  // namespace
+
+void RegisterUiCommands(AutomationDriver& driver, UiSystem& ui) {
+  App& app = driver.app();
+  driver.AddCommand("tap", [&ui, &app](const nlohmann::json& c) -> nlohmann::json {
+    bool hit = ui.TapObject(c.at("path").get<std::string>());
+    app.Advance(1);
+    return {{"hit", hit}};
+  });
+  driver.AddCommand("tap_at", [&ui, &app](const nlohmann::json& c) -> nlohmann::json {
+    Vector2 p = PointOf(c, ui);
+    ui.PointerDown(p);
+    ui.PointerUp(p);
+    app.Advance(1);
+    return nlohmann::json::object();
+  });
+  driver.AddCommand("press", [&ui, &app](const nlohmann::json& c) -> nlohmann::json {
+    ui.PointerDown(PointOf(c, ui));
+    app.Advance(1);
+    return nlohmann::json::object();
+  });
+  driver.AddCommand("move", [&ui, &app](const nlohmann::json& c) -> nlohmann::json {
+    ui.PointerMove(PointOf(c, ui));
+    app.Advance(1);
+    return nlohmann::json::object();
+  });
+  driver.AddCommand("release", [&ui, &app](const nlohmann::json& c) -> nlohmann::json {
+    ui.PointerUp(PointOf(c, ui));
+    app.Advance(1);
+    return nlohmann::json::object();
+  });
+  driver.AddCommand("find", [&ui](const nlohmann::json& c) -> nlohmann::json {
+    auto info = ui.Find(c.at("path").get<std::string>());
+    nlohmann::json a = {{"exists", info.exists}};
+    if (!info.exists) return a;
+    a["active"] = info.activeInHierarchy;
+    a["rect"] = RectJson(info.reference);
+    a["window"] = RectJson(info.windowPixels);
+    a["text"] = info.text;
+    a["picture"] = info.picture;
+    a["alpha"] = info.alpha;
+    return a;
+  });
+  driver.AddCommand("screenshot", [&ui](const nlohmann::json& c) -> nlohmann::json {
+    std::string path = c.at("path").get<std::string>();
+    ui.Render(true);
+    if (!ui.Screenshot(path)) throw std::runtime_error("cannot write " + path);
+    return {{"path", path}, {"width", ui.width()}, {"height", ui.height()}};
+  });
+  driver.AddCommand("resize", [&ui, &app](const nlohmann::json& c) -> nlohmann::json {
+    ui.Resize(c.at("width").get<int>(), c.at("height").get<int>());
+    app.Advance(1);
+    return {{"width", ui.width()}, {"height", ui.height()}};
+  });
+}

@@ -1,0 +1,95 @@
+#include "net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include "scene/Scene.h"
+
+namespace {
+
+void GlobalInitOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+HttpClient::HttpClient() {
+  GlobalInitOnce();
+  _multi = curl_multi_init();
+}
+
+HttpClient::~HttpClient() {
+  // Requests may outlive the client; they end as failed and forget it.
+  auto active = std::move(_active);
+  _active.clear();
+  for (HttpRequest* request : active) {
+    curl_multi_remove_handle(static_cast<CURLM*>(_multi), static_cast<CURL*>(request->_easy));
+    request->_client = nullptr;
+    request->Detach();
+    request->Fail("HTTP client shut down");
+  }
+  curl_multi_cleanup(static_cast<CURLM*>(_multi));
+}
+
+HttpClient& HttpClient::Instance() {
+  static HttpClient instance;
+  return instance;
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, HttpOptions options) {
+  std::shared_ptr<HttpRequest> request(new HttpRequest(this, url));
+  request->Start(options);
+  return request;
+}
+
+void HttpClient::Add(HttpRequest* request) {
+  CURLMcode rc = curl_multi_add_handle(static_cast<CURLM*>(_multi), static_cast<CURL*>(request->_easy));
+  if (rc != CURLM_OK) {
+    request->_client = nullptr;
+    request->Detach();
+    request->Fail(std::string("could not start the transfer (") + curl_multi_strerror(rc) + ")");
+    return;
+  }
+  _active.push_back(request);
+}
+
+void HttpClient::Remove(HttpRequest* request) {
+  curl_multi_remove_handle(static_cast<CURLM*>(_multi), static_cast<CURL*>(request->_easy));
+  _active.erase(std::remove(_active.begin(), _active.end(), request), _active.end());
+}
+
+void HttpClient::Poll() {
+  if (_active.empty()) return;
+  auto* multi = static_cast<CURLM*>(_multi);
+  int running = 0;
+  curl_multi_perform(multi, &running);
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    // The message dies with the handle's removal, so take what it says first.
+    CURLcode result = msg->data.result;
+    HttpRequest* request = nullptr;
+    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &request);
+    if (request) request->Finish(result);
+  }
+}
+
+void HttpClient::Attach(Scene& scene) {
+  if (std::find(_scenes->begin(), _scenes->end(), &scene) != _scenes->end()) return;
+  _scenes->push_back(&scene);
+  // Dies with the scene's hook, so a later scene at the same address is not taken for it.
+  struct Attachment {
+    std::weak_ptr<std::vector<Scene*>> scenes;
+    Scene* scene;
+    ~Attachment() {
+      if (auto list = scenes.lock()) list->erase(std::remove(list->begin(), list->end(), scene), list->end());
+    }
+  };
+  std::shared_ptr<Attachment> attachment(new Attachment{_scenes, &scene});
+  scene.AddStageHook(Scene::Stage::PointerEvents, [attachment, this] {
+    if (attachment->scenes.lock()) Poll();
+  });
+}

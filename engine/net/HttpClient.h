@@ -1,0 +1,48 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/HttpRequest.h"
+
+class Scene;
+
+// Drives the process's HTTP requests over one libcurl multi handle. Poll() does whatever
+// work is ready on every transfer without waiting, so it runs once per frame on the main
+// thread: from the stage hook Attach registers, or from its owner. Instance() is the client
+// the game uses; tests make their own.
+class HttpClient {
+ public:
+  HttpClient();
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  static HttpClient& Instance();
+
+  // Starts a GET of url (http, https or file). A URL that cannot be fetched under those
+  // rules gives a request that is already done and failed, with the reason in error().
+  std::shared_ptr<HttpRequest> Get(const std::string& url, HttpOptions options = {});
+
+  // Advances every running transfer and completes the finished ones. Never blocks.
+  void Poll();
+
+  // Polls at the start of every frame of scene (before components update and routines
+  // resume, so a request that finished is seen in the same frame). Safe if either side
+  // goes away first; attaching to a scene again does nothing.
+  void Attach(Scene& scene);
+
+  size_t inFlight() const { return _active.size(); }
+
+ private:
+  friend class HttpRequest;
+  void Add(HttpRequest* request);
+  void Remove(HttpRequest* request);
+
+  void* _multi;
+  std::vector<HttpRequest*> _active;
+  // The scenes polling this client. Each scene's hook holds it weakly, so a hook outliving
+  // the client does nothing, and takes its scene off the list when the scene drops it.
+  std::shared_ptr<std::vector<Scene*>> _scenes = std::make_shared<std::vector<Scene*>>();
+};

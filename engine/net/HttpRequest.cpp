@@ -1,0 +1,140 @@
+#include "net/HttpRequest.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "net/HttpClient.h"
+#include "scene/Scene.h"
+
+static_assert(CURL_ERROR_SIZE <= 256, "the error buffer of HttpRequest is too small");
+
+namespace {
+
+const char* const BODY_TOO_LARGE = "response body exceeds the 16 MiB limit";
+
+// Parses url as libcurl will and returns its scheme in lower case, or an error text.
+bool SchemeOf(const std::string& url, std::string& scheme, std::string& error) {
+  if (url.empty()) {
+    error = "empty URL";
+    return false;
+  }
+  CURLU* parsed = curl_url();
+  CURLUcode rc = curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME | CURLU_ALLOW_SPACE);
+  char* part = nullptr;
+  if (rc == CURLUE_OK) rc = curl_url_get(parsed, CURLUPART_SCHEME, &part, 0);
+  if (rc == CURLUE_OK) {
+    scheme = part;
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+  } else {
+    error = std::string("malformed URL (") + curl_url_strerror(rc) + ")";
+  }
+  curl_free(part);
+  curl_url_cleanup(parsed);
+  return rc == CURLUE_OK;
+}
+
+}  // namespace
+
+std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, HttpOptions options) {
+  HttpClient& client = HttpClient::Instance();
+  if (Scene* scene = Scene::Current()) client.Attach(*scene);
+  return client.Get(url, options);
+}
+
+HttpRequest::HttpRequest(HttpClient* client, std::string url) : _client(client), _url(std::move(url)) {}
+
+HttpRequest::~HttpRequest() { Detach(); }
+
+void HttpRequest::Start(const HttpOptions& options) {
+  std::string scheme, error;
+  if (!SchemeOf(_url, scheme, error)) return Fail(error);
+  bool allowed = scheme == "http" || scheme == "https" || (scheme == "file" && options.allowFile);
+  if (!allowed)
+    return Fail("URL scheme \"" + scheme + "\" is not allowed (only http, https" +
+                (options.allowFile ? ", file)" : ")"));
+
+  CURL* easy = curl_easy_init();
+  if (!easy) return Fail("could not create a transfer");
+  _easy = easy;
+  curl_easy_setopt(easy, CURLOPT_URL, _url.c_str());
+  // The scheme check above is repeated by libcurl itself, for the first URL and for every
+  // redirect, which may only lead to http or https.
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, options.allowFile ? "http,https,file" : "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  // A declared length over the limit fails before any byte arrives; OnBody catches the rest.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_BODY_BYTES));
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  // The local content server must be reached directly even when a proxy is configured.
+  curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+  curl_easy_setopt(easy, CURLOPT_USERAGENT, "zuiketsu");
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::OnBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, _curlError.data());
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+  if (options.timeoutSeconds > 0)
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(options.timeoutSeconds * 1000)));
+  _client->Add(this);
+}
+
+size_t HttpRequest::OnBody(char* data, size_t size, size_t count, void* self) {
+  auto* request = static_cast<HttpRequest*>(self);
+  size_t bytes = size * count;
+  if (request->_body.size() + bytes > MAX_BODY_BYTES) {
+    request->_tooLarge = true;
+    return 0;  // anything short of bytes makes libcurl stop the transfer
+  }
+  request->_body.append(data, bytes);
+  return bytes;
+}
+
+void HttpRequest::Finish(int curlCode) {
+  auto rc = static_cast<CURLcode>(curlCode);
+  if (rc == CURLE_OK) {
+    long status = 0;
+    char* type = nullptr;
+    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(_easy, CURLINFO_CONTENT_TYPE, &type);
+    _status = static_cast<int>(status);
+    if (type) _contentType = type;
+    _done = true;
+    Detach();
+    return;
+  }
+  std::string error;
+  if (_tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
+    error = BODY_TOO_LARGE;
+  else if (_curlError[0] != '\0')
+    error = _curlError.data();
+  else
+    error = curl_easy_strerror(rc);
+  Detach();
+  Fail(error);
+}
+
+void HttpRequest::Abort() {
+  if (_done) return;
+  Detach();
+  Fail("aborted");
+}
+
+void HttpRequest::Fail(std::string error) {
+  _done = true;
+  _failed = true;
+  _status = 0;
+  _error = std::move(error);
+  _body.clear();
+  _body.shrink_to_fit();
+}
+
+void HttpRequest::Detach() {
+  if (!_easy) return;
+  if (_client) _client->Remove(this);
+  curl_easy_cleanup(static_cast<CURL*>(_easy));
+  _easy = nullptr;
+}

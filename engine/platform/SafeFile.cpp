@@ -1,0 +1,124 @@
+#include "SafeFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "FileOps.h"
+
+namespace {
+
+FileOps* g_ops = nullptr;
+
+FileOps& Ops() { return g_ops ? *g_ops : FileOps::System(); }
+
+std::string Failure(const char* step, const std::string& path) {
+  return std::string(step) + " " + path + ": " + std::strerror(errno);
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// Writes all of `text`, going on after short writes and interrupted calls.
+bool WriteAll(int fd, std::string_view text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = Ops().Write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+SafeFile::Result SafeFile::WriteAtomically(const std::string& path, std::string_view text) {
+  Result result;
+  const std::string temp = path + kTempSuffix;
+  FileOps& ops = Ops();
+
+  int fd = ops.Open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    result.error = Failure("cannot create", temp);
+    return result;
+  }
+  // Until the rename, only the temporary file has been touched; on any failure it is
+  // removed and the file at `path` is exactly as before.
+  auto abandon = [&](const std::string& what) {
+    result.error = what + ": " + std::strerror(errno);
+    if (fd >= 0) ops.Close(fd);
+    ops.Unlink(temp);
+    return result;
+  };
+  if (!WriteAll(fd, text)) return abandon("cannot write " + temp);
+  // The data must be on the disk before the rename makes it the file: otherwise a power
+  // cut could leave the new name pointing at an empty file.
+  if (ops.Fsync(fd) != 0) return abandon("cannot flush " + temp);
+  int closed = ops.Close(fd);
+  fd = -1;
+  if (closed != 0) return abandon("cannot close " + temp);
+  if (ops.Rename(temp, path) != 0) return abandon("cannot rename " + temp + " to " + path);
+
+  // The rename itself lives in the folder; flushing the folder makes it survive a power
+  // cut. The new file is already whole at this point, so a failure here (some file
+  // systems refuse to flush folders) is only a warning.
+  const std::string folder = FolderOf(path);
+  int dir = ops.Open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (dir < 0) {
+    result.warning = Failure("cannot open folder", folder);
+  } else {
+    if (ops.Fsync(dir) != 0) result.warning = Failure("cannot flush folder", folder);
+    ops.Close(dir);
+  }
+  result.ok = true;
+  return result;
+}
+
+bool SafeFile::ReadAll(const std::string& path, std::string& out, std::string* error, size_t maxBytes) {
+  out.clear();
+  auto fail = [&](std::string why) {
+    if (error) *error = std::move(why);
+    out.clear();
+    return false;
+  };
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return fail(Failure("cannot open", path));
+  struct stat st {};
+  if (fstat(fileno(f), &st) == 0 && !S_ISREG(st.st_mode)) {
+    std::fclose(f);
+    return fail("not a regular file: " + path);
+  }
+  char buffer[64 * 1024];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+    if (out.size() + n > maxBytes) {
+      std::fclose(f);
+      return fail("file larger than " + std::to_string(maxBytes) + " bytes: " + path);
+    }
+    out.append(buffer, n);
+  }
+  bool bad = std::ferror(f) != 0;
+  std::fclose(f);
+  if (bad) return fail("cannot read " + path);
+  return true;
+}
+
+bool SafeFile::Exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+void SafeFile::SetFileOps(FileOps* ops) { g_ops = ops; }

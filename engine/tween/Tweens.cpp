@@ -1,0 +1,102 @@
+#include "Tweens.h"
+
+#include "SequenceCore.h"
+#include "TweenManager.h"
+#include "core/Log.h"
+#include "scene/GameObject.h"
+#include "scene/RectTransform.h"
+#include "scene/Scene.h"
+
+Tween Tweens::Register(std::shared_ptr<TweenCore> core, const GameObject* target) {
+  TweenManager* manager = target && target->scene() ? &TweenManager::Attach(*target->scene()) : TweenManager::Current();
+  if (!manager) {
+    Log::Error("A tween was created without a scene; it will not run");
+    return Tween();
+  }
+  if (target) core->SetTarget(target->LifeToken(), target->name());
+  std::weak_ptr<TweenCore> handle = core;
+  manager->Add(std::move(core));
+  return Tween(handle);
+}
+
+template <class T>
+Tween Tweens::OnRect(RectTransform& rect, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
+  return Register(std::make_shared<ValueTween<T>>(std::move(get), std::move(set), end, duration), rect.gameObject());
+}
+
+Tween Tweens::Float(float from, float to, float duration, std::function<void(float)> onValue) {
+  return Register(std::make_shared<ValueTween<float>>([from] { return from; }, std::move(onValue), to, duration), nullptr);
+}
+
+Tween Tweens::Fade(std::function<Color()> get, std::function<void(Color)> set, float endAlpha, float duration) {
+  if (!get || !set) {
+    Log::Error("Fade needs both a colour getter and a setter");
+    return Tween();
+  }
+  auto getAlpha = [get] { return get().a; };
+  auto setAlpha = [get, set](float a) {
+    Color c = get();
+    c.a = a;
+    set(c);
+  };
+  return Register(std::make_shared<ValueTween<float>>(getAlpha, setAlpha, endAlpha, duration), nullptr);
+}
+
+Tween Tweens::LocalMove(RectTransform& rect, Vector3 end, float duration) {
+  RectTransform* r = &rect;
+  return OnRect<Vector3>(rect, [r] { return r->localPosition(); }, [r](Vector3 v) { r->SetLocalPosition(v); }, end,
+                         duration);
+}
+
+Tween Tweens::LocalMoveX(RectTransform& rect, float end, float duration) {
+  RectTransform* r = &rect;
+  return OnRect<float>(
+      rect, [r] { return r->localPosition().x; },
+      [r](float x) {
+        Vector3 p = r->localPosition();
+        p.x = x;
+        r->SetLocalPosition(p);
+      },
+      end, duration);
+}
+
+Tween Tweens::LocalMoveY(RectTransform& rect, float end, float duration) {
+  RectTransform* r = &rect;
+  return OnRect<float>(
+      rect, [r] { return r->localPosition().y; },
+      [r](float y) {
+        Vector3 p = r->localPosition();
+        p.y = y;
+        r->SetLocalPosition(p);
+      },
+      end, duration);
+}
+
+Tween Tweens::AnchorPos(RectTransform& rect, Vector2 end, float duration) {
+  RectTransform* r = &rect;
+  return OnRect<Vector2>(rect, [r] { return r->anchoredPosition; }, [r](Vector2 v) { r->anchoredPosition = v; }, end,
+                         duration);
+}
+
+Tween Tweens::Scale(RectTransform& rect, Vector3 end, float duration) {
+  RectTransform* r = &rect;
+  return OnRect<Vector3>(rect, [r] { return r->localScale; }, [r](Vector3 v) { r->localScale = v; }, end, duration);
+}
+
+Tween Tweens::Scale(RectTransform& rect, float end, float duration) { return Scale(rect, Vector3{end, end, end}, duration); }
+
+Tween Tweens::ScaleY(RectTransform& rect, float end, float duration) {
+  RectTransform* r = &rect;
+  return OnRect<float>(rect, [r] { return r->localScale.y; }, [r](float y) { r->localScale.y = y; }, end, duration);
+}
+
+Tween Tweens::Move(RectTransform& rect, Vector3 end, float duration) {
+  RectTransform* r = &rect;
+  return OnRect<Vector3>(rect, [r] { return r->position(); }, [r](Vector3 v) { r->SetPosition(v); }, end, duration);
+}
+
+Sequence Tweens::NewSequence() {
+  auto core = std::make_shared<SequenceCore>();
+  Register(core, nullptr);
+  return Sequence(std::weak_ptr<TweenCore>(core));
+}

@@ -1,0 +1,120 @@
+#include "GameScene.h"
+
+#include "ads/KZADCodeManager.h"
+#include "ads/RectangleManagers.h"
+#include "automation/AutomationDriver.h"
+#include "content/RemoteDataManager.h"
+#include "core/GameManager.h"
+#include "core/NativeManager.h"
+#include "core/ResourcessManager.h"
+#include "core/SaveManager.h"
+#include "platform/Analytics.h"
+#include "platform/Reachability.h"
+#include "scene/Scene.h"
+#include "ui/LayerManager.h"
+#include "ui/ModelManager.h"
+#include "ui/ParticleManager.h"
+#include "ui/SoundManager.h"
+#include "ui/UIManager.h"
+
+namespace {
+template <class T>
+void AddManager(Scene& scene, const char* name) {
+  scene.CreateObject(name)->AddComponent<T>();
+}
+}  // namespace
+
+void BuildGameScene(Scene& scene) {
+  scene.BeginLoad();
+  // Creation order is the order of the at-creation steps: the save store before the
+  // sound manager, which reads its entry while being created.
+  AddManager<SaveManager>(scene, "SaveManager");
+  AddManager<RemoteDataManager>(scene, "RemoteDataManager");
+  AddManager<SoundManager>(scene, "SoundManager");
+  AddManager<ModelManager>(scene, "ModelManager");
+  AddManager<UIManager>(scene, "UIManager");
+  AddManager<LayerManager>(scene, "LayerManager");
+  AddManager<ParticleManager>(scene, "ParticleManager");
+  AddManager<KZADCodeManager>(scene, "KZADCodeManager");
+  AddManager<RectangleManager>(scene, "RectangleManager");
+  AddManager<RectangleManager2nd>(scene, "RectangleManager2nd");
+  AddManager<RectangleManager3rd>(scene, "RectangleManager3rd");
+  AddManager<RectangleManager4th>(scene, "RectangleManager4th");
+  AddManager<RectangleManager5th>(scene, "RectangleManager5th");
+  AddManager<AdgRectangleManager>(scene, "AdgRectangleManager");
+  AddManager<TrapRectangleManager>(scene, "TrapRectangleManager");
+  AddManager<TrapRectangleManager2nd>(scene, "TrapRectangleManager2nd");
+  AddManager<TrapRectangleManager3rd>(scene, "TrapRectangleManager3rd");
+  AddManager<TrapRectangleManager4th>(scene, "TrapRectangleManager4th");
+  AddManager<TrapRectangleManager5th>(scene, "TrapRectangleManager5th");
+  AddManager<NativeManager>(scene, "NativeManager");
+  AddManager<ResourcessManager>(scene, "ResourcessManager");
+  GameObject* gm = scene.CreateObject("GameManager");
+  auto* game = gm->AddComponent<GameManager>();
+  game->isDebugMode = false;
+  game->isVivration = true;
+  game->useTutorial = true;
+  scene.EndLoad();
+}
+
+void RegisterGameAutomation(AutomationDriver& driver) {
+  driver.AddStateProvider([](nlohmann::json& s) {
+    auto* gm = GameManager::InstanceOrNull();
+    auto* layers = LayerManager::InstanceOrNull();
+    auto* ui = UIManager::InstanceOrNull();
+    s["layer"] = layers ? layers->LayerNanme : "";
+    s["prevLayer"] = layers ? layers->PrevLayerName : "";
+    s["dialogs"] = ui ? ui->shownDialogs : std::vector<std::string>{};
+    s["contentDone"] = RemoteDataManager::done;
+    s["adSlotsSetUp"] = AdSlotSetUpLog();
+    s["analytics"] = Analytics::TakeRecent();
+    if (!gm) return;
+    s["LoadDone"] = gm->LoadDone;
+    s["getRemoteCount"] = gm->getRemoteCount;
+    s["isPlaying"] = gm->isPlaying;
+    s["game"] = {
+        {"SelectStageNumber", gm->SelectStageNumber},
+        {"SelectStageName", gm->SelectStageName},
+        {"CurrentSection", gm->CurrentSection},
+        {"LastCompletedLevel", gm->LastCompletedLevel},
+        {"LastCompletedSection", gm->LastCompletedSection},
+        {"IsBGM", gm->IsBGM},
+        {"Class", gm->Class},
+        {"KeyCount", gm->KeyCount},
+        {"NumCoins", gm->NumCoins},
+        {"HintCount", gm->HintCount},
+        {"ReviewCount", gm->ReviewCount},
+        {"IsReviewDone", gm->IsReviewDone},
+        {"IsTutorialPlayed", gm->IsTutorialPlayed},
+        {"Tutorial", gm->Tutorial},
+        {"IsFirstOpen", gm->IsFirstOpen},
+        {"IsRetry", gm->IsRetry},
+        {"IsNext", gm->IsNext},
+        {"RewardStatus", gm->RewardStatus},
+        {"InterstitialCount", gm->InterstitialCount},
+        {"TrapCount", gm->TrapCount},
+        {"QATrapCount", gm->QATrapCount},
+        {"CurrentRectangle", gm->CurrentRectangle},
+        {"CurrentTrapRectangle", gm->CurrentTrapRectangle},
+    };
+    nlohmann::json records = nlohmann::json::array();
+    for (auto& r : gm->levelSaveDataList)
+      if (r) records.push_back({{"stageId", r->stageId}, {"status", r->status}, {"hints", r->hints}});
+    s["progress"] = records;
+  });
+  driver.AddCommand("network", [](const nlohmann::json& c) -> nlohmann::json {
+    Reachability::SetOverride(c.at("online").get<bool>());
+    return nlohmann::json::object();
+  });
+  driver.AddCommand("call", [](const nlohmann::json& c) -> nlohmann::json {
+    // Game operations a tester may trigger directly (the hidden control, the offline retry).
+    std::string op = c.at("op").get<std::string>();
+    auto* gm = GameManager::Instance();
+    if (!gm) throw std::runtime_error("no GameManager");
+    if (op == "GetRemoteData") gm->GetRemoteData();
+    else if (op == "SetDebugMode") gm->SetDebugMode();
+    else if (op == "CheckNetwork") gm->CheckNetwork();
+    else throw std::invalid_argument("unknown op " + op);
+    return nlohmann::json::object();
+  });
+}

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/SaveNode.h"
+#include "core/SaveStoreFixture.h"
+#include "platform/FaultyFileOps.h"
+
+namespace {
+
+struct SaveManagerTest : ::testing::Test, SaveStoreRun {};
+
+TEST_F(SaveManagerTest, FirstRunLoadsNothingAndTheFirstBackgroundWritesBothFilesCompactly) {
+  Boot();
+  EXPECT_TRUE(dir.Logged({"Save file path: " + MainFile()}));
+  EXPECT_TRUE(dir.Logged({"Save Backup file path: " + BackupFile()}));
+  EXPECT_EQ(store->LoadSave(sound), nullptr);
+  EXPECT_EQ(store->LoadSave(&game), nullptr);
+  EXPECT_TRUE(sound->IsMusicOn());
+  EXPECT_TRUE(sound->IsSoundEffectsOn());
+  EXPECT_FALSE(std::filesystem::exists(MainFile()));
+
+  Background();
+
+  EXPECT_EQ(TempDataDir::Read(MainFile()), kFreshTwoCaseSave);
+  EXPECT_EQ(TempDataDir::Read(BackupFile()), kFreshTwoCaseSave);
+}
+
+TEST_F(SaveManagerTest, TeardownWritesTheFile) {
+  Boot();
+  scene->Teardown();
+  EXPECT_EQ(TempDataDir::Read(MainFile()), kFreshTwoCaseSave);
+}
+
+TEST_F(SaveManagerTest, AFileWithoutTheGameEntryStillGivesTheSoundEntry) {
+  // Hand-written: byte-order mark, white space, members in another order.
+  TempDataDir::Write(MainFile(), "\xEF\xBB\xBF{ \"other\": 1,\n \"sound_manager\": "
+                                 "{ \"is_sound_effects_on\": true, \"is_music_on\": false } }\n");
+  Boot();
+  EXPECT_FALSE(sound->IsMusicOn());
+  EXPECT_TRUE(sound->IsSoundEffectsOn());
+  EXPECT_EQ(store->LoadSave("game_manager"), nullptr);
+  EXPECT_EQ(store->LoadSave("other"), nullptr);  // not an object: no entry
+}
+
+TEST_F(SaveManagerTest, LaterLoadsReturnTheFirstParseEvenAfterAWrite) {
+  WriteBoth(R"({"game_manager":{"hint_count":1}})");
+  Boot();
+  game.entry = SaveDictionary{{"hint_count", 2}};
+  Background();
+  EXPECT_EQ(TempDataDir::Read(MainFile()).find(R"("game_manager":{"hint_count":2})") != std::string::npos, true);
+  const nlohmann::json* entry = store->LoadSave(&game);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(SaveNode::GetInt(*entry, "hint_count"), 1);
+}
+
+TEST_F(SaveManagerTest, WithoutAFileEveryLoadTriesAgain) {
+  Boot();
+  EXPECT_EQ(store->LoadSave(&game), nullptr);
+  TempDataDir::Write(MainFile(), R"({"game_manager":{"hint_count":3}})");
+  const nlohmann::json* entry = store->LoadSave(&game);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(SaveNode::GetInt(*entry, "hint_count"), 3);
+}
+
+TEST(SaveManagerCases, AnUnusableMainFileIsReplacedByTheBackupAndTheLogSaysSo) {
+  const std::string backup = R"({"game_manager":{"hint_count":5}})";
+  struct Case {
+    const char* name;
+    std::string main;  // "" = no main file
+  };
+  const Case cases[] = {
+      {"missing", ""},
+      {"cut short", R"({"game_manager":{"hint_co)"},
+      {"not an object", "[1,2]"},
+      {"empty", " "},
+      {"invalid UTF-8", "{\"game_manager\":{\"a\":\"\xff\"}}"},
+      {"nested too deep", std::string(100000, '[') + std::string(100000, ']')},
+      {"deep object in string-looking text", "{\"a\":\"[[[\"," + std::string(5000, '[')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveStoreRun run;
+    if (!c.main.empty()) TempDataDir::Write(run.MainFile(), c.main);
+    TempDataDir::Write(run.BackupFile(), backup);
+    run.Boot();
+    const nlohmann::json* entry = run.store->LoadSave(&run.game);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(SaveNode::GetInt(*entry, "hint_count"), 5);
+    EXPECT_TRUE(run.dir.Logged({"warning", "read the backup " + run.BackupFile()}));
+  }
+}
+
+TEST_F(SaveManagerTest, NeitherFileUsableMeansNoEntriesAndAnErrorLine) {
+  TempDataDir::Write(MainFile(), "{");
+  Boot();
+  EXPECT_EQ(store->LoadSave(&game), nullptr);
+  EXPECT_TRUE(sound->IsMusicOn());
+  EXPECT_TRUE(dir.Logged({"error", "Save file not read", "not valid JSON", "no file"}));
+}
+
+TEST(SaveManagerCases, ARepeatedSaveIdOrANullValueWritesNoFile) {
+  struct Case {
+    const char* name;
+    const char* logged;
+    void (*spoil)(SaveStoreRun&);
+  };
+  const Case cases[] = {
+      {"same id twice", "share the save id \"game_manager\"",
+       [](SaveStoreRun& f) { f.store->Register(&f.game); }},
+      {"null value", "a null value cannot be written (at game_manager.class)",
+       [](SaveStoreRun& f) { f.game.entry.Set("class", nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveStoreRun run;
+    run.WriteBoth("old");
+    run.Boot();
+    c.spoil(run);
+    run.Background();
+    EXPECT_EQ(TempDataDir::Read(run.MainFile()), "old");
+    EXPECT_EQ(TempDataDir::Read(run.BackupFile()), "old");
+    EXPECT_TRUE(run.dir.Logged({"error", c.logged}));
+  }
+}
+
+TEST_F(SaveManagerTest, ADestroyedSaveableIsNoLongerAsked) {
+  Boot();
+  {
+    EntrySaveable passing{"passing", SaveDictionary{{"x", 1}}};
+    store->Register(&passing);
+  }
+  Background();
+  EXPECT_EQ(TempDataDir::Read(MainFile()), kFreshTwoCaseSave);
+}
+
+TEST_F(SaveManagerTest, AnUnwritableDataDirectoryIsLoggedAndHarmless) {
+  TempDataDir::Write(dir.File("plain"), "x");
+  DataDirectory::SetOverride(dir.File("plain/data"));
+  Boot();
+  EXPECT_EQ(store->LoadSave(&game), nullptr);
+  Background();
+  EXPECT_TRUE(dir.Logged({"error", "Save file not written (previous file kept, backup not written)"}));
+}
+
+// A full disk at each call of the two writes. The main file is written first: while it
+// fails, both files keep their old content; once it is in place, a failure of the backup
+// leaves the old backup. Failures after the rename only warn. Either way the next write,
+// with room on the disk again, replaces both.
+TEST(SaveManagerCases, AFullDiskAtAnyStepKeepsWholeFilesAndTheNextWriteSucceeds) {
+  struct Case {
+    const char* step;
+    FaultyFileOps::Call call;
+    int nth;
+    bool mainNew, backupNew;
+    const char* logged;
+    bool sticky = true;  // a full disk stays full; a folder that cannot be flushed does not
+  };
+  const Case cases[] = {
+      {"main: create temp", FaultyFileOps::kOpen, 1, false, false, "Save file not written"},
+      {"main: write", FaultyFileOps::kWrite, 1, false, false, "Save file not written"},
+      {"main: flush", FaultyFileOps::kFsync, 1, false, false, "Save file not written"},
+      {"main: close", FaultyFileOps::kClose, 1, false, false, "Save file not written"},
+      {"main: rename", FaultyFileOps::kRename, 1, false, false, "Save file not written"},
+      {"main: open folder", FaultyFileOps::kOpen, 2, true, true, "Save file written, but", false},
+      {"main: flush folder", FaultyFileOps::kFsync, 2, true, true, "Save file written, but", false},
+      {"backup: create temp", FaultyFileOps::kOpen, 3, true, false, "Save backup file not written"},
+      {"backup: write", FaultyFileOps::kWrite, 2, true, false, "Save backup file not written"},
+      {"backup: flush", FaultyFileOps::kFsync, 3, true, false, "Save backup file not written"},
+      {"backup: close", FaultyFileOps::kClose, 3, true, false, "Save backup file not written"},
+      {"backup: rename", FaultyFileOps::kRename, 2, true, false, "Save backup file not written"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    SaveStoreRun run;
+    run.WriteBoth("old");
+    run.Boot();
+    FaultyFileOps disk;
+    disk.failCall = c.call;
+    disk.failAt = c.nth;
+    disk.sticky = c.sticky;
+    SafeFile::SetFileOps(&disk);
+    run.Background();
+    EXPECT_EQ(TempDataDir::Read(run.MainFile()), c.mainNew ? kFreshTwoCaseSave : "old");
+    EXPECT_EQ(TempDataDir::Read(run.BackupFile()), c.backupNew ? kFreshTwoCaseSave : "old");
+    EXPECT_TRUE(run.dir.Logged({c.logged, "No space left on device"}));
+
+    SafeFile::SetFileOps(nullptr);
+    run.Background();
+    EXPECT_EQ(TempDataDir::Read(run.MainFile()), kFreshTwoCaseSave);
+    EXPECT_EQ(TempDataDir::Read(run.BackupFile()), kFreshTwoCaseSave);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Log.h"
+#include "scene/Scene.h"
+#include "scene/Time.h"
+#include "tween/TweenManager.h"
+#include "tween/Tweens.h"
+
+// A scene with its tween manager on the virtual clock, stepped in whole 1/60 s frames,
+// and the warning lines logged meanwhile.
+struct TweenFixture : ::testing::Test {
+  void SetUp() override {
+    Time::Reset();
+    manager = &TweenManager::Attach(scene);
+    sink = Log::AddSink([this](LogLevel level, const std::string& line) {
+      if (level != LogLevel::Info) warnings.push_back(line);
+    });
+    Log::SetEcho(false);
+  }
+  void TearDown() override {
+    Log::RemoveSink(sink);
+    Log::SetEcho(true);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) scene.Frame(1.0f / 60);
+  }
+  // An object whose rectangle sits at local (0, 0) under the root.
+  RectTransform& Rect(const std::string& name) { return scene.CreateObject(name)->transform(); }
+
+  Scene scene;
+  TweenManager* manager = nullptr;
+  std::vector<std::string> warnings;
+  std::vector<std::string> trace;
+  int sink = 0;
+};

@@ -1,0 +1,69 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Log.h"
+#include "platform/DataDirectory.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SafeFile.h"
+
+// A fresh, empty data directory for one test (removed afterwards), with the log lines
+// written meanwhile. It also puts back the real file calls and forgets loaded preferences.
+class TempDataDir {
+ public:
+  TempDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zk-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
+    path = pattern;
+    DataDirectory::SetOverride(path);
+    PlayerPrefs::Unload();
+    _sink = Log::AddSink([this](LogLevel level, const std::string& line) {
+      lines.push_back(std::string(Log::LevelName(level)) + ": " + line);
+    });
+  }
+  ~TempDataDir() {
+    Log::RemoveSink(_sink);
+    SafeFile::SetFileOps(nullptr);
+    DataDirectory::SetOverride("");
+    PlayerPrefs::Unload();
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  TempDataDir(const TempDataDir&) = delete;
+  TempDataDir& operator=(const TempDataDir&) = delete;
+
+  std::string File(const std::string& name) const { return path + "/" + name; }
+
+  // True when some log line contains every one of the given pieces.
+  bool Logged(std::initializer_list<std::string> pieces) const {
+    for (const std::string& line : lines) {
+      bool all = true;
+      for (const std::string& p : pieces) all = all && line.find(p) != std::string::npos;
+      if (all) return true;
+    }
+    return false;
+  }
+
+  static std::string Read(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  static void Write(const std::string& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+  }
+
+  std::string path;
+  std::vector<std::string> lines;
+
+ private:
+  int _sink = 0;
+};

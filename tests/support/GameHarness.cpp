@@ -1,0 +1,63 @@
+#include "GameHarness.h"
+
+#include <chrono>
+#include <thread>
+
+#include "ads/AdSlotPlaceholder.h"
+#include "automation/UiCommands.h"
+#include "content/RemoteDataManager.h"
+#include "core/GameScene.h"
+#include "platform/Analytics.h"
+#include "platform/DataDirectory.h"
+#include "platform/Reachability.h"
+#include "resources/TextAssets.h"
+
+GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataDir, int width, int height) {
+  if (dataDir.empty()) {
+    _ownDir = std::make_unique<TempDir>();
+    _dataDir = _ownDir->path();
+  } else {
+    _dataDir = dataDir;
+  }
+  TextAssets::SetRoot(AssetsDir());
+  DataDirectory::SetOverride(_dataDir);
+  RemoteDataManager::ResetStatics();
+  RemoteDataManager::urlOverride = contentUrl;
+  Reachability::SetOverride(true);
+  AdSlotSetUpLog().clear();
+  Analytics::TakeRecent();
+  Analytics::SetLogFile(_dataDir + "/analytics.log");
+  _app = std::make_unique<App>();
+  UiSystem::Options options;
+  options.width = width;
+  options.height = height;
+  options.offscreen = true;
+  _ui = std::make_unique<UiSystem>(options);
+  _ui->Attach(_app->scene());
+  _driver = std::make_unique<AutomationDriver>(*_app);
+  RegisterGameAutomation(*_driver);
+  RegisterUiCommands(*_driver, *_ui);
+  BuildGameScene(_app->scene());
+}
+
+GameHarness::~GameHarness() {
+  _driver.reset();
+  _app.reset();
+  _ui.reset();
+  RemoteDataManager::urlOverride.clear();
+  Reachability::SetOverride(std::nullopt);
+}
+
+bool GameHarness::FramesUntilContent(int maxFrames) {
+  for (int i = 0; i < maxFrames && !RemoteDataManager::done; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Frames(1);
+  }
+  return RemoteDataManager::done;
+}
+
+std::string GameHarness::AssetsDir() { return std::string(ZK_SOURCE_DIR) + "/assets"; }
+
+std::string GameHarness::MinimalDocument() {
+  return R"({"prologue":"","data_android":[{"stageId":1,"stageName":"","illustSub":"","illust":"","section":[{"sectionId":1,"sectionName":"","question":"","question_image":"","answer":"","hint":"","answer_x":120,"answer_y":400,"answer_w":80,"answer_h":60,"answer_image":"","correct":""}]}],"status":{"review_count":5,"hint_review":0,"share_link":"","cpe_stage_id":0},"status_android":{"isReview":0,"trap_count":3,"trap_time":1.5,"interstitial_count":2,"qa_trap_count":2,"question_num":3,"trap_on":1,"rectangle_on":1,"admob_ratio":100,"trap_admob_ratio":100,"share_link":""}})";
+}

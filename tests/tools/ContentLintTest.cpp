@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "ContentLint.h"
+#include "LintRenderer.h"
+#include "support/TempDir.h"
+
+namespace {
+using json = nlohmann::json;
+
+void WritePng(const std::string& file, int w, int h) {
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 240, 230, 210, 255));
+  IMG_SavePNG(s, file.c_str());
+  SDL_FreeSurface(s);
+}
+
+// A small assets folder and a document of one case that passes every check: a region-tap
+// section on the before picture and a word-entry section.
+class ContentLintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"illust/stage/before", "illust/stage/after", "illust/answer/a1"}) {
+      WritePng(assets.file(std::string(name) + ".png"), 200, 100);
+    }
+    WritePng(assets.file("illust/question_image/q2.png"), 60, 60);
+  }
+
+  static json Valid() {
+    json tap = {{"sectionId", 1}, {"question_image", ""}, {"answer_image", "a1.png"}, {"correct", ""},
+                {"answer_x", 50}, {"answer_y", 40}, {"answer_w", 60}, {"answer_h", 60}};
+    json word = {{"sectionId", 2}, {"question_image", "q2.png"}, {"answer_image", ""}, {"correct", "とけい"}};
+    const char* tiles[] = {"と", "け", "い", "か", "ね", "つ", "き", "う", "ど", "み"};
+    for (int k = 0; k < 10; ++k) word["w" + std::to_string(k + 1)] = tiles[k];
+    json c = {{"stageId", 1}, {"stageName", "t"}, {"illustSub", "before.png"}, {"illust", "after.png"},
+              {"section", {tap, word}}};
+    return {{"data_android", {c}}, {"data", {c}}, {"status", {{"review_count", 5}}},
+            {"status_android", {{"admob_ratio", 60}, {"adg_ratio", 40}}}};
+  }
+
+  std::vector<LintFinding> Lint(const json& doc) const { return ContentLint(assets.path()).Check(doc.dump()); }
+
+  TempDir assets;
+};
+
+struct BrokenCase {
+  const char* fault;
+  std::function<void(json&)> breakIt;
+  LintFinding::Level level;
+  const char* path;
+};
+
+const BrokenCase BROKEN[] = {
+    {"no status", [](json& d) { d.erase("status"); }, LintFinding::Level::Error, "status"},
+    {"no status_android", [](json& d) { d.erase("status_android"); }, LintFinding::Level::Error, "status_android"},
+    {"not a number", [](json& d) { d["data_android"][0]["section"][0]["answer_x"] = "abc"; },
+     LintFinding::Level::Error, "data_android[0].section[0].answer_x"},
+    {"case numbered out of order", [](json& d) { d["data_android"][0]["stageId"] = 2; },
+     LintFinding::Level::Error, "data_android[0].stageId"},
+    {"section numbered out of order", [](json& d) { d["data_android"][0]["section"][1]["sectionId"] = 3; },
+     LintFinding::Level::Error, "data_android[0].section[1].sectionId"},
+    {"missing picture", [](json& d) { d["data_android"][0]["illust"] = "gone.png"; },
+     LintFinding::Level::Error, "data_android[0].illust"},
+    {"name reaching outside assets", [](json& d) { d["data_android"][0]["illustSub"] = "../../../etc/passwd"; },
+     LintFinding::Level::Error, "data_android[0].illustSub"},
+    {"word panel without its picture", [](json& d) { d["data_android"][0]["section"][1]["question_image"] = ""; },
+     LintFinding::Level::Error, "data_android[0].section[1].question_image"},
+    {"rectangle past the right edge", [](json& d) { d["data_android"][0]["section"][0]["answer_x"] = 171; },
+     LintFinding::Level::Error, "data_android[0].section[0].answer_x"},
+    {"rectangle above the top edge", [](json& d) { d["data_android"][0]["section"][0]["answer_y"] = 29; },
+     LintFinding::Level::Error, "data_android[0].section[0].answer_y"},
+    {"empty rectangle", [](json& d) { d["data_android"][0]["section"][0]["answer_h"] = 0; },
+     LintFinding::Level::Error, "data_android[0].section[0].answer_w"},
+    {"word longer than the slot row",
+     [](json& d) {
+       d["data_android"][0]["section"][1]["correct"] = "とけいかねつ";
+     },
+     LintFinding::Level::Error, "data_android[0].section[1].correct"},
+    {"character not offered", [](json& d) { d["data_android"][0]["section"][1]["correct"] = "けま"; },
+     LintFinding::Level::Error, "data_android[0].section[1].correct"},
+    {"doubled character offered once", [](json& d) { d["data_android"][0]["section"][1]["correct"] = "とと"; },
+     LintFinding::Level::Error, "data_android[0].section[1].correct"},
+    {"fifth section",
+     [](json& d) {
+       auto& list = d["data_android"][0]["section"];
+       for (int id = 3; id <= 5; ++id) {
+         json extra = list[0];
+         extra["sectionId"] = id;
+         list.push_back(extra);
+       }
+     },
+     LintFinding::Level::Warning, "data_android[0].section[4]"},
+    {"weights above 100", [](json& d) { d["status_android"]["admob_ratio_2"] = 10; },
+     LintFinding::Level::Warning, "status_android.admob_ratio"},
+    {"tiny rectangle", [](json& d) { d["data_android"][0]["section"][0]["answer_w"] = 40; },
+     LintFinding::Level::Warning, "data_android[0].section[0].answer_w"},
+};
+}  // namespace
+
+TEST_F(ContentLintTest, AValidDocumentHasNoFindings) {
+  json doc = Valid();
+  EXPECT_TRUE(Lint(doc).empty());
+  // Picture names are used with every ".png" removed, so both spellings reach the same file.
+  doc["data_android"][0]["illust"] = "after";
+  EXPECT_TRUE(Lint(doc).empty());
+}
+
+TEST_F(ContentLintTest, EachFaultGivesOneFindingAtItsPath) {
+  for (const BrokenCase& c : BROKEN) {
+    json doc = Valid();
+    c.breakIt(doc);
+    std::vector<LintFinding> found = Lint(doc);
+    std::string all;
+    for (const LintFinding& f : found) all += "\n  " + f.ToString();
+    ASSERT_EQ(found.size(), 1u) << c.fault << ":" << all;
+    EXPECT_EQ(found[0].level, c.level) << c.fault;
+    EXPECT_EQ(found[0].path, c.path) << c.fault << ": " << found[0].ToString();
+    EXPECT_EQ(ContentLint::HasErrors(found), c.level == LintFinding::Level::Error) << c.fault;
+  }
+}
+
+TEST_F(ContentLintTest, RenderDrawsTheRectangleOnTheSectionsPicture) {
+  TempDir out;
+  LintRenderer::Result r = LintRenderer(assets.path()).Render(Valid().dump(), out.path());
+  EXPECT_TRUE(r.problems.empty());
+  ASSERT_EQ(r.written.size(), 2u);
+  SDL_Surface* s = IMG_Load(out.file("case01_section1.png").c_str());
+  ASSERT_NE(s, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  auto pixel = [&](int x, int y) { return static_cast<Uint32*>(rgba->pixels)[y * rgba->pitch / 4 + x]; };
+  Uint8 red, green, blue, alpha;
+  SDL_GetRGBA(pixel(20, 40), rgba->format, &red, &green, &blue, &alpha);  // left edge, x = 50 - 30
+  EXPECT_EQ(green, 229);
+  SDL_GetRGBA(pixel(100, 40), rgba->format, &red, &green, &blue, &alpha);  // outside
+  EXPECT_EQ(green, 230);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(s);
+}
+
+// The sample content that ships with the game, against the pictures that ship with it.
+TEST(ContentLintShipped, SampleContentIsClean) {
+  std::ifstream in(std::string(ZK_SOURCE_DIR) + "/content/stages.json", std::ios::binary);
+  ASSERT_TRUE(in);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::vector<LintFinding> found = ContentLint(std::string(ZK_SOURCE_DIR) + "/assets").Check(text.str());
+  for (const LintFinding& f : found) ADD_FAILURE() << f.ToString();
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "LintFinding.h"
+#include "PictureFiles.h"
+
+struct Data;
+struct RemoteData;
+struct Section;
+struct Status;
+
+// Checks a stage content document for everything the game relies on: that it reads into the
+// model and would be accepted, that cases and sections are numbered in order, that every
+// named picture exists under assets/ (and no name reaches outside it), that answer rectangles
+// lie inside their pictures, that word-entry answers can be composed from the offered tiles,
+// and that ad weights add up sensibly. Used by the content-lint tool and its tests.
+class ContentLint {
+ public:
+  // The word row has this many answer slots; a longer word cannot be taken back.
+  static constexpr int ANSWER_SLOTS = 5;
+  // Cases numbered above this play without the before picture.
+  static constexpr int BEFORE_PICTURE_CASES = 10;
+  static constexpr int MAX_SECTIONS = 4;
+  static constexpr int MIN_RECT = 60;
+
+  explicit ContentLint(std::string assetsRoot) : _pictures(std::move(assetsRoot)) {}
+
+  std::vector<LintFinding> Check(std::string_view documentText) const;
+
+  static bool HasErrors(const std::vector<LintFinding>& findings);
+  // The picture the play screen shows for a section: the before picture on section 1 of the
+  // first cases, the illustration otherwise.
+  static const std::string& PlayPicture(const Data& data, const Section& section);
+
+ private:
+  void CheckCase(const Data& data, size_t index, const std::string& at, std::vector<LintFinding>& out) const;
+  void CheckSection(const Data& data, const Section& section, size_t index, const std::string& at,
+                    std::vector<LintFinding>& out) const;
+  void CheckWord(const Section& section, const std::string& at, std::vector<LintFinding>& out) const;
+  void CheckRectangle(const Data& data, const Section& section, const std::string& at,
+                      std::vector<LintFinding>& out) const;
+  // Checks a named picture; returns its resource path when it exists.
+  std::string CheckPicture(const std::string& folder, const std::string& name, const std::string& at,
+                           bool required, std::vector<LintFinding>& out) const;
+  static void CheckWeights(const Status& status, const std::string& at, std::vector<LintFinding>& out);
+
+  PictureFiles _pictures;
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Writes, for every section of a content document, the picture the player answers on with the
+// section's answer rectangle drawn over it (word-entry sections: their question picture), so
+// an author can see whether each rectangle sits on its clue. Files are named
+// caseNN_sectionK.png. Returns the files written; pictures that cannot be loaded are skipped
+// and named in the returned problems.
+class LintRenderer {
+ public:
+  struct Result {
+    std::vector<std::string> written;
+    std::vector<std::string> problems;
+  };
+
+  explicit LintRenderer(std::string assetsRoot) : _root(std::move(assetsRoot)) {}
+
+  // The document must already read into the model (run the checks first).
+  Result Render(std::string_view documentText, const std::string& outDir) const;
+
+ private:
+  std::string _root;
+};

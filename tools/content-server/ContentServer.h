@@ -1,0 +1,50 @@
+#pragma once
+#include <httplib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ContentRoot.h"
+#include "Fault.h"
+#include "FaultTable.h"
+
+// The local content server: publishes a folder over HTTP on 127.0.0.1, answers the
+// in-house ad query at /house, and misbehaves on request (command-line fault, rules set
+// through POST /__fault, or "__" query parameters) so the game's failure paths can be
+// tried. main() owns one; the tests run the built program.
+class ContentServer {
+ public:
+  static constexpr const char* HOST = "127.0.0.1";
+  static constexpr const char* HOUSE_PATH = "/house";
+
+  // `always` applies to every request that no rule or query parameter overrides.
+  ContentServer(const std::filesystem::path& root, const Fault& always);
+
+  bool rootExists() const { return _root.exists(); }
+  // Port 0 picks a free port. Returns the port bound, or -1.
+  int Bind(int port);
+  // Serves until Stop(); false if it could not serve.
+  bool Run();
+  // May be called from any thread.
+  void Stop();
+
+ private:
+  struct Answer {
+    int status = 200;
+    std::string body;
+    std::string type;
+  };
+
+  void HandleGet(const httplib::Request& req, httplib::Response& res);
+  void HandleSetFault(const httplib::Request& req, httplib::Response& res);
+  Answer StaticAnswer(const std::string& path) const;
+  Answer HouseAnswer(const httplib::Request& req) const;
+  static void Send(const Fault& fault, Answer answer, httplib::Response& res);
+  static void Log(const httplib::Request& req, const httplib::Response& res);
+
+  httplib::Server _server;
+  ContentRoot _root;
+  Fault _always;
+  FaultTable _faults;
+  int _port = -1;
+};
