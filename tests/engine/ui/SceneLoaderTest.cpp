@@ -39,7 +39,9 @@ struct SceneLoaderTest : UiFixture {
   void SetUp() override {
     UiFixture::SetUp();
     g_order = &order;
-    root = std::filesystem::path(ZK_BINARY_DIR) / "scene-loader-test";
+    // One folder per test: CTest runs the tests of this fixture in parallel.
+    root = std::filesystem::path(ZK_BINARY_DIR) / "scene-loader-test" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "scene");
     Resources::SetRoot(root.string());
