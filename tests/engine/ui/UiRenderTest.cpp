@@ -2,6 +2,8 @@
 #include "ui/Image.h"
 #include "ui/ScrollRect.h"
 #include "ui/Text.h"
+#include "ui/UiTweens.h"
+#include "ui/CanvasGroup.h"
 
 namespace {
 
@@ -120,6 +122,39 @@ TEST_F(UiRenderTest, TemplateInstancesAreBuiltUnderTheirParent) {
   EXPECT_NE(a, b);
   EXPECT_EQ(a->Find("label")->GetComponent<Text>()->text, "カード");
   EXPECT_EQ(SceneLoader::Instantiate("NoSuchTemplate", canvas), nullptr);
+}
+
+TEST_F(UiRenderTest, FindReportsTextPictureAlphaAndRectangles) {
+  Load(450, 800);
+  UiSystem::ObjectInfo pic = ui->Find("Canvas/Picture");
+  EXPECT_TRUE(pic.exists && pic.activeInHierarchy);
+  EXPECT_EQ(pic.picture, "scene/test/pattern");
+  EXPECT_EQ(pic.reference, (Rect{25, 47, 200, 150}));
+  float scale = 800.0f / 1334;  // 450x800 is a hair wider than the canvas: matched by height
+  EXPECT_NEAR(pic.windowPixels.x, (450 - 750 * scale) / 2 + 25 * scale, 1e-3);
+  EXPECT_NEAR(pic.windowPixels.y, 47 * scale, 1e-3);
+  EXPECT_NEAR(pic.windowPixels.width, 200 * scale, 1e-3);
+  EXPECT_NE(ui->Find("Canvas/Story").text.find("探偵"), std::string::npos);
+  EXPECT_FLOAT_EQ(ui->Find("Canvas/HalfPanel/fill").alpha, 0.5f);
+  EXPECT_FALSE(ui->Find("Canvas/nothing").exists);
+  scene->root().Find("Canvas/Picture")->SetActive(false);
+  EXPECT_FALSE(ui->Find("Canvas/Picture").activeInHierarchy);
+  EXPECT_FALSE(ui->TapObject("Canvas/Picture"));
+}
+
+TEST_F(UiRenderTest, FadesChangeOnlyAlphaOverTheirDuration) {
+  Load(750, 1334);
+  auto* image = scene->root().Find("Canvas/bg")->GetComponent<Image>();
+  auto* group = scene->root().Find("Canvas/HalfPanel")->GetComponent<CanvasGroup>();
+  UiTweens::Fade(*image, 0, 0.5f);
+  UiTweens::Fade(*group, 1, 0.5f);
+  Frames(15);
+  EXPECT_GT(image->color.a, 0);
+  EXPECT_LT(image->color.a, 1);
+  Frames(16);
+  EXPECT_FLOAT_EQ(image->color.a, 0);
+  EXPECT_FLOAT_EQ(image->color.r, 0x10 / 255.0f);
+  EXPECT_FLOAT_EQ(group->alpha, 1);
 }
 
 }  // namespace
