@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,22 @@ TEST(ResourcesTest, PicturesAreDecodedOnceAndSharedBetweenLoads) {
   EXPECT_EQ(a->pixelSize(), (Vector2{200, 150}));
   EXPECT_EQ(a->boundsSize(), (Vector2{2, 1.5f}));  // 100 pixels per unit
   ASSERT_TRUE(Resources::LoadJson("scene/test/ui_test").has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ResourcesTest, PictureFromDownloadedBytesDecodesPngAndRefusesGarbage) {
+  std::ifstream in(std::string(ZK_SOURCE_DIR) + "/assets/scene/test/pattern.png", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto pic = Picture::FromBytes(bytes.data(), bytes.size(), "downloaded");
+  ASSERT_NE(pic, nullptr);
+  EXPECT_EQ(pic->width(), 200);
+  EXPECT_EQ(pic->PixelAt(0, 0), 0xFFE61E1Eu);
+  EXPECT_EQ(pic->PixelAt(199, 149), 0xFFF0DC28u);
+  std::string garbage = "<html>not a picture</html>";
+  EXPECT_EQ(Picture::FromBytes(garbage.data(), garbage.size(), "ad"), nullptr);
 }
 
 }  // namespace
