@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "AudioOutput.h"
+
+// The sound device through SDL_mixer: sample clips play on mixing channels (more are
+// allocated when all are busy), streamed clips on SDL_mixer's one music stream. Each
+// channel remembers the voice it was last given, so an old voice never reads the sound
+// that took its channel over.
+class MixerOutput : public AudioOutput {
+ public:
+  // Opens the default device; null (and the reason in `why`) when there is none, or
+  // when only SDL's dummy driver is there, which plays nothing and keeps no game time.
+  static std::unique_ptr<MixerOutput> Open(std::string& why);
+  ~MixerOutput() override;
+
+  std::string Name() const override { return "SDL_mixer"; }
+  std::shared_ptr<AudioClip> LoadClip(const std::string& name, const std::string& file, bool streamed) override;
+  Voice Start(const AudioClip& clip, bool loop, float volume, double startTime) override;
+  bool IsPlaying(Voice voice) const override;
+  void Stop(Voice voice) override;
+  void SetVolume(Voice voice, float volume) override;
+
+ private:
+  MixerOutput() = default;
+  // The channel playing the voice, -1 for the music stream, -2 when it is not playing.
+  int Where(Voice voice) const;
+
+  static constexpr int kMusic = -1;
+  static constexpr int kNowhere = -2;
+  std::vector<Voice> _channelVoice;
+  Voice _musicVoice = 0;
+};
