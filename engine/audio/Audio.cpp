@@ -20,6 +20,11 @@ void Audio::Init(Backend preferred) {
   if (!output) output = std::make_unique<SilentOutput>();
 }
 
+void Audio::Use(std::unique_ptr<AudioOutput> output) {
+  Current().reset();
+  Current() = output ? std::move(output) : std::make_unique<SilentOutput>();
+}
+
 AudioOutput& Audio::Output() {
   if (!Current()) Init();
   return *Current();

@@ -13,6 +13,8 @@ class Audio {
   // Replaces the current output. Voices of the old one read as stopped afterwards.
   static void Init(Backend preferred = Backend::Device);
   static void UseSilent() { Init(Backend::Silent); }
+  // Puts in an output of the caller's (tests wrap the silent one to watch starts).
+  static void Use(std::unique_ptr<AudioOutput> output);
   static AudioOutput& Output();
   // The output if one is set up, without setting one up (for stopping at teardown).
   static AudioOutput* Existing() { return Current().get(); }
