@@ -4,8 +4,8 @@
 #include "core/Log.h"
 #include "resources/TextAssets.h"
 
-AudioClip::AudioClip(std::string name, double length, bool streamed, Data data)
-    : _name(std::move(name)), _length(length), _streamed(streamed), _data(std::move(data)) {}
+AudioClip::AudioClip(std::string name, std::string file, double length, bool streamed, Data data)
+    : _name(std::move(name)), _file(std::move(file)), _length(length), _streamed(streamed), _data(std::move(data)) {}
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, bool streamed) {
   if (!TextAssets::IsSafePath(path)) {

@@ -7,8 +7,8 @@ class AudioClip;
 
 // Where sources send their sound: a sound device, or silence timed on the game clock.
 // A started clip is a voice, named by a number that is never reused, so a source can
-// poll and stop its own voice even after the channel went to another sound. Only the
-// newest voice on the music stream plays; starting another stream stops it.
+// poll and stop its own voice even after the channel went to another sound. Voices of
+// the same clip overlap, streamed or not.
 class AudioOutput {
  public:
   using Voice = uint64_t;  // 0: nothing started

@@ -67,7 +67,7 @@ std::shared_ptr<AudioClip> MixerOutput::LoadClip(const std::string& name, const 
     double length = Mix_MusicDuration(music);
     if (length <= 0) length = ClipLength::OfFile(file).value_or(0);
     AudioClip::Data data(music, [](void* p) { Mix_FreeMusic(static_cast<Mix_Music*>(p)); });
-    return std::make_shared<AudioClip>(name, length, true, std::move(data));
+    return std::make_shared<AudioClip>(name, file, length, true, std::move(data));
   }
   Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
   if (!chunk) {
@@ -76,22 +76,34 @@ std::shared_ptr<AudioClip> MixerOutput::LoadClip(const std::string& name, const 
   }
   double length = ChunkLength(chunk);
   AudioClip::Data data(chunk, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
-  return std::make_shared<AudioClip>(name, length, false, std::move(data));
+  return std::make_shared<AudioClip>(name, file, length, false, std::move(data));
 }
 
 AudioOutput::Voice MixerOutput::Start(const AudioClip& clip, bool loop, float volume, double) {
   if (!clip.data()) return 0;
-  Voice voice = NextVoice();
-  if (clip.streamed()) {
+  if (!clip.streamed()) return StartOnChannel(clip, static_cast<Mix_Chunk*>(clip.data()), loop, volume);
+  if (!Mix_PlayingMusic()) {
     if (Mix_PlayMusic(static_cast<Mix_Music*>(clip.data()), loop ? -1 : 1) != 0) {
       Log::Warning("Sound " + clip.name() + " did not start: " + Mix_GetError());
       return 0;
     }
     Mix_VolumeMusic(MixVolume(volume));
-    _musicVoice = voice;
-    return voice;
+    _musicVoice = NextVoice();
+    return _musicVoice;
   }
-  auto* chunk = static_cast<Mix_Chunk*>(clip.data());
+  if (!clip.sampleCopy()) {
+    Mix_Chunk* copy = Mix_LoadWAV(clip.file().c_str());
+    if (!copy) {
+      Log::Warning("Sound " + clip.name() + " did not start beside the music stream: " + Mix_GetError());
+      return 0;
+    }
+    clip.SetSampleCopy(AudioClip::Data(copy, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); }));
+  }
+  return StartOnChannel(clip, static_cast<Mix_Chunk*>(clip.sampleCopy()), loop, volume);
+}
+
+AudioOutput::Voice MixerOutput::StartOnChannel(const AudioClip& clip, Mix_Chunk* chunk, bool loop, float volume) {
+  Voice voice = NextVoice();
   int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0 && static_cast<int>(_channelVoice.size()) < kMaxChannels) {
     _channelVoice.resize(Mix_AllocateChannels(static_cast<int>(_channelVoice.size()) * 2), 0);

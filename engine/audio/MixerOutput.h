@@ -4,10 +4,13 @@
 
 #include "AudioOutput.h"
 
+struct Mix_Chunk;
+
 // The sound device through SDL_mixer: sample clips play on mixing channels (more are
-// allocated when all are busy), streamed clips on SDL_mixer's one music stream. Each
-// channel remembers the voice it was last given, so an old voice never reads the sound
-// that took its channel over.
+// allocated when all are busy), a streamed clip on SDL_mixer's one music stream. When
+// the stream is busy, a streamed clip is decoded once and plays on a channel, so music
+// can overlap itself like any other sound. Each channel remembers the voice it was last
+// given, so an old voice never reads the sound that took its channel over.
 class MixerOutput : public AudioOutput {
  public:
   // Opens the default device; null (and the reason in `why`) when there is none, or
@@ -26,6 +29,7 @@ class MixerOutput : public AudioOutput {
   MixerOutput() = default;
   // The channel playing the voice, -1 for the music stream, -2 when it is not playing.
   int Where(Voice voice) const;
+  Voice StartOnChannel(const AudioClip& clip, Mix_Chunk* chunk, bool loop, float volume);
 
   static constexpr int kMusic = -1;
   static constexpr int kNowhere = -2;

@@ -18,27 +18,24 @@ std::shared_ptr<AudioClip> SilentOutput::LoadClip(const std::string& name, const
     Log::Warning("Sound clip " + name + " is not a WAV or Ogg file that can be read; it plays as silence");
     return nullptr;
   }
-  return std::make_shared<AudioClip>(name, *length, streamed);
+  return std::make_shared<AudioClip>(name, file, *length, streamed);
 }
 
 AudioOutput::Voice SilentOutput::Start(const AudioClip& clip, bool loop, float, double startTime) {
   ForgetFinished();
-  if (clip.streamed())
-    for (auto& [id, p] : _voices)
-      if (p.stream) p.end = 0;
   double end = loop && clip.length() > 0 ? std::numeric_limits<double>::infinity() : startTime + clip.length();
   Voice v = NextVoice();
-  _voices[v] = Playing{end, clip.streamed()};
+  _ends[v] = end;
   return v;
 }
 
 bool SilentOutput::IsPlaying(Voice voice) const {
-  auto it = _voices.find(voice);
-  return it != _voices.end() && Time::time + kEpsilon < it->second.end;
+  auto it = _ends.find(voice);
+  return it != _ends.end() && Time::time + kEpsilon < it->second;
 }
 
-void SilentOutput::Stop(Voice voice) { _voices.erase(voice); }
+void SilentOutput::Stop(Voice voice) { _ends.erase(voice); }
 
 void SilentOutput::ForgetFinished() {
-  std::erase_if(_voices, [](const auto& entry) { return Time::time + kEpsilon >= entry.second.end; });
+  std::erase_if(_ends, [](const auto& entry) { return Time::time + kEpsilon >= entry.second; });
 }

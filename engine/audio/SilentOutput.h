@@ -16,11 +16,7 @@ class SilentOutput : public AudioOutput {
   void SetVolume(Voice, float) override {}
 
  private:
-  struct Playing {
-    double end;  // game time; infinite while looping
-    bool stream;
-  };
   void ForgetFinished();
 
-  std::unordered_map<Voice, Playing> _voices;
+  std::unordered_map<Voice, double> _ends;  // game time; infinite while looping
 };

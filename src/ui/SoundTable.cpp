@@ -60,6 +60,6 @@ SoundInfo SoundTable::Row(const nlohmann::json& row, const std::string& where) {
   if (auto* v = Member(row, "clipVolume", where, [](const nlohmann::json& j) { return j.is_number(); }, "a number"))
     info.clipVolume = std::clamp(v->get<float>(), 0.0f, 1.0f);
   if (auto* v = Member(row, "audioClip", where, isString, "a resource path"))
-    info.audioClip = AudioClip::Load(v->get<std::string>());
+    info.audioClip = AudioClip::Load(v->get<std::string>(), info.type == SoundType::Music);  // music streams
   return info;
 }

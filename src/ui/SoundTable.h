@@ -9,7 +9,7 @@
 // Reads the sound table, the rows of the sound manager, from a JSON resource
 // (assets/sound/SoundTable.json) and loads each row's clip. A member that is missing or
 // of the wrong kind keeps the row's default with a log line; a row that is not an
-// object is skipped. The resource describes its format in its "about" member.
+// object is skipped. Music rows load their clip as a stream (decoded while it plays). The resource describes its format in its "about" member.
 class SoundTable {
  public:
   static constexpr const char* kResource = "sound/SoundTable";

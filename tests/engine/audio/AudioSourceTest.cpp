@@ -112,18 +112,19 @@ TEST_F(AudioSourceTest, PlayingAgainRestartsFromTheBeginning) {
   EXPECT_FALSE(s->isPlaying());
 }
 
-TEST_F(AudioSourceTest, OnlyTheNewestStreamPlaysWhileSamplesOverlap) {
-  auto stream = Clip("music", 5, true);
-  auto sample = Clip("effect", 5);
-  AudioSource* first = Source(stream);
-  AudioSource* second = Source(stream);
-  AudioSource* effectA = Source(sample);
-  AudioSource* effectB = Source(sample);
-  for (AudioSource* s : {first, effectA, effectB, second}) s->Play();
-  EXPECT_FALSE(first->isPlaying());
-  EXPECT_TRUE(second->isPlaying());
-  EXPECT_TRUE(effectA->isPlaying());
-  EXPECT_TRUE(effectB->isPlaying());
+TEST_F(AudioSourceTest, SoundsOfOneClipOverlapStreamedOrNot) {
+  for (bool streamed : {true, false}) {
+    auto clip = Clip(streamed ? "music" : "effect", 0.5, streamed);
+    AudioSource* first = Source(clip);
+    AudioSource* second = Source(clip);
+    first->Play();
+    Frames(16);
+    second->Play();
+    EXPECT_TRUE(first->isPlaying()) << streamed;
+    Frames(16);
+    EXPECT_FALSE(first->isPlaying()) << streamed;
+    EXPECT_TRUE(second->isPlaying()) << streamed;
+  }
 }
 
 TEST_F(AudioSourceTest, AMissingOrRefusedClipLogsOneLineAndItsSourcePlaysSilence) {
