@@ -97,7 +97,7 @@ void SoundManager::DestroySource(PlayingSound& entry) {
 }
 
 template <class Match>
-void SoundManager::StopAllSounds(std::vector<PlayingSound>& list, Match matches) {
+void SoundManager::StopWhere(std::vector<PlayingSound>& list, Match matches) {
   for (size_t i = 0; i < list.size();) {
     if (!matches(list[i].soundInfo)) {
       ++i;
@@ -108,16 +108,22 @@ void SoundManager::StopAllSounds(std::vector<PlayingSound>& list, Match matches)
   }
 }
 
+void SoundManager::StopAllSounds(const std::string& id, std::vector<PlayingSound>& list) {
+  StopWhere(list, [&](const SoundInfo& info) { return info.id == id; });
+}
+
+void SoundManager::StopAllSounds(SoundType type, std::vector<PlayingSound>& list) {
+  StopWhere(list, [&](const SoundInfo& info) { return info.type == type; });
+}
+
 void SoundManager::Stop(const std::string& id) {
-  auto sameId = [&](const SoundInfo& info) { return info.id == id; };
-  StopAllSounds(playingAudioSources, sameId);
-  StopAllSounds(loopingAudioSources, sameId);
+  StopAllSounds(id, playingAudioSources);
+  StopAllSounds(id, loopingAudioSources);
 }
 
 void SoundManager::Stop(SoundType type) {
-  auto sameType = [&](const SoundInfo& info) { return info.type == type; };
-  StopAllSounds(playingAudioSources, sameType);
-  StopAllSounds(loopingAudioSources, sameType);
+  StopAllSounds(type, playingAudioSources);
+  StopAllSounds(type, loopingAudioSources);
 }
 
 void SoundManager::PlayAtStart(SoundType type) {

@@ -71,8 +71,10 @@ class SoundManager : public SingletonComponent<SoundManager>, public ISaveable {
   const SoundInfo* GetSoundInfo(const std::string& id) const;
   AudioSource* CreateAudioSource(const std::string& id);
   void PlayAtStart(SoundType type);
+  void StopAllSounds(const std::string& id, std::vector<PlayingSound>& list);
+  void StopAllSounds(SoundType type, std::vector<PlayingSound>& list);
   template <class Match>
-  void StopAllSounds(std::vector<PlayingSound>& list, Match matches);
+  void StopWhere(std::vector<PlayingSound>& list, Match matches);
   void DestroySource(PlayingSound& entry);
   bool& Switch(SoundType type) { return type == SoundType::Music ? _isMusicOn : _isSoundEffectsOn; }
 
