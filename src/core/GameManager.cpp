@@ -153,5 +153,5 @@ void GameManager::SetDebugMode() {
     record->status = static_cast<int32_t>(StageStatus::Open);
     levelSaveDatas.Set(key, record);
   }
-  // (the "btn_click" sound plays here once the sound manager can play)
+  if (auto* s = SoundManager::Instance()) s->Play("btn_click");
 }

@@ -79,6 +79,13 @@ void RegisterGameAutomation(AutomationDriver& driver) {
     s["contentDone"] = RemoteDataManager::done;
     s["adSlotsSetUp"] = AdSlotSetUpLog();
     s["analytics"] = Analytics::TakeRecent();
+    nlohmann::json sounds = nlohmann::json::array();
+    for (auto& p : SoundManager::TakeRecentPlays())
+      sounds.push_back({{"id", p.id},
+                        {"group", p.type == SoundType::Music ? "Music" : "SoundEffect"},
+                        {"looped", p.loop},
+                        {"delay", p.playDelay}});
+    s["sounds"] = sounds;
     if (!gm) return;
     s["LoadDone"] = gm->LoadDone;
     s["getRemoteCount"] = gm->getRemoteCount;
