@@ -19,6 +19,19 @@ void Guarded(const char* step, Component* c, F&& f) {
     Log::Error(std::string("Unknown exception in ") + step + " of " + (c ? c->TypeName() : std::string("?")));
   }
 }
+// Logs and clears the exception a routine ended with; false when it ended normally.
+bool ReportRoutineError(Routine::promise_type& p) {
+  if (!p.error) return false;
+  try {
+    std::rethrow_exception(p.error);
+  } catch (const std::exception& ex) {
+    Log::Error(std::string("Exception in a routine: ") + ex.what());
+  } catch (...) {
+    Log::Error("Unknown exception in a routine");
+  }
+  p.error = nullptr;
+  return true;
+}
 }  // namespace
 
 Scene::Scene() : _root(std::make_unique<GameObject>("<scene>", this)), _previous(g_current) { g_current = this; }
@@ -261,17 +274,7 @@ void Scene::RunRoutines() {
     if (!ready || e->stopped) continue;
     p.kind = Routine::WaitKind::None;
     e->routine.handle().resume();
-    if (p.error) {
-      try {
-        std::rethrow_exception(p.error);
-      } catch (const std::exception& ex) {
-        Log::Error(std::string("Exception in a routine: ") + ex.what());
-      } catch (...) {
-        Log::Error("Unknown exception in a routine");
-      }
-      p.error = nullptr;
-      e->stopped = true;
-    }
+    if (ReportRoutineError(p)) e->stopped = true;
     if (e->routine.Done()) e->stopped = true;
   }
   std::erase_if(_routines, [](auto& e) { return e->stopped; });
@@ -416,18 +419,7 @@ bool Scene::HasInvoke(const Component* owner, const std::string& name) const {
 int Scene::AddRoutine(Component* owner, Routine routine) {
   int id = ++_routineSeq;
   if (routine.Done()) {
-    if (routine.handle()) {
-      auto& p = routine.handle().promise();
-      if (p.error) {
-        try {
-          std::rethrow_exception(p.error);
-        } catch (const std::exception& ex) {
-          Log::Error(std::string("Exception in a routine: ") + ex.what());
-        } catch (...) {
-          Log::Error("Unknown exception in a routine");
-        }
-      }
-    }
+    if (routine.handle()) ReportRoutineError(routine.handle().promise());
     return id;
   }
   auto e = std::make_unique<RoutineEntry>();
