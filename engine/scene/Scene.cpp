@@ -288,14 +288,16 @@ void Scene::RunDestroys() {
       if (c) DestroyComponentNow(c);
     auto objs = std::move(_destroyObjects);
     _destroyObjects.clear();
-    for (GameObject* go : objs) DestroyNow(go);
+    // An object destroyed with an ancestor earlier in this pass is already gone.
+    for (auto& [go, life] : objs)
+      if (!life.expired()) DestroyNow(go);
   }
 }
 
 void Scene::Destroy(GameObject* go) {
   if (!go || go == _root.get() || go->_destroyQueued) return;
   go->_destroyQueued = true;
-  _destroyObjects.push_back(go);
+  _destroyObjects.emplace_back(go, go->LifeToken());
 }
 
 void Scene::Destroy(Component* c) {
@@ -318,25 +320,6 @@ void Scene::DestroyComponentNow(Component* c) {
 }
 
 void Scene::DestroyNow(GameObject* go) {
-  // The object may already be gone with a destroyed ancestor: find it in the tree first.
-  std::function<bool(GameObject*)> inTree = [&](GameObject* g) {
-    for (GameObject* p = g; p; p = p->_parent)
-      if (p == _root.get()) return true;
-    return false;
-  };
-  // Only objects still linked under the root are destroyed; the queue holds raw pointers
-  // of objects whose ancestors may have been destroyed earlier in this pass.
-  bool found = false;
-  std::function<void(GameObject*)> search = [&](GameObject* g) {
-    if (found) return;
-    if (g == go) {
-      found = true;
-      return;
-    }
-    for (auto& ch : g->_children) search(ch.get());
-  };
-  search(_root.get());
-  if (!found || !inTree(go)) return;
   ForEachComponent(go, [&](Component* c) {
     c->_destroyQueued = true;
     if (c->_enableNotified) {
