@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/App.h"
+#include "audio/Audio.h"
 #include "automation/AutomationDriver.h"
 #include "automation/UiCommands.h"
 #include "content/RemoteDataManager.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
   ui.Attach(app.scene());
   app.AddEventHandler([&ui](const SDL_Event& e) { ui.HandleSdlEvent(e); });
   if (!uiOptions.offscreen) app.AddAfterFrame([&ui] { ui.Render(); });
+  // Automation runs on the virtual clock: sounds must end on it too, not on a sound card.
+  if (automation) Audio::UseSilent();
   if (!BuildGameScene(app.scene())) return 1;
 
   if (automation) {

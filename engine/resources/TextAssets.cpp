@@ -4,35 +4,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "Resources.h"
 #include "core/Log.h"
 
-namespace {
-std::string& RootRef() {
-  static std::string root = "assets";
-  return root;
-}
-}  // namespace
-
-void TextAssets::SetRoot(const std::string& root) { RootRef() = root; }
-const std::string& TextAssets::Root() { return RootRef(); }
-
-bool TextAssets::IsSafePath(const std::string& path) {
-  if (path.empty() || path.front() == '/') return false;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t slash = path.find('/', start);
-    std::string seg = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    if (seg.empty() || seg == "." || seg == "..") return false;
-    for (unsigned char c : seg) {
-      bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                c == '-' || c == '.';
-      if (!ok) return false;
-    }
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  return true;
-}
+// One assets root and one path rule for pictures, records and scene files alike.
+void TextAssets::SetRoot(const std::string& root) { Resources::SetRoot(root); }
+const std::string& TextAssets::Root() { return Resources::Root(); }
+bool TextAssets::IsSafePath(const std::string& path) { return Resources::CheckPath(path).empty(); }
 
 std::optional<std::string> TextAssets::FileFor(const std::string& path, const std::string& extension) {
   if (!IsSafePath(path)) {

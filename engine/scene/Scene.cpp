@@ -19,6 +19,19 @@ void Guarded(const char* step, Component* c, F&& f) {
     Log::Error(std::string("Unknown exception in ") + step + " of " + (c ? c->TypeName() : std::string("?")));
   }
 }
+// Logs and clears the exception a routine ended with; false when it ended normally.
+bool ReportRoutineError(Routine::promise_type& p) {
+  if (!p.error) return false;
+  try {
+    std::rethrow_exception(p.error);
+  } catch (const std::exception& ex) {
+    Log::Error(std::string("Exception in a routine: ") + ex.what());
+  } catch (...) {
+    Log::Error("Unknown exception in a routine");
+  }
+  p.error = nullptr;
+  return true;
+}
 }  // namespace
 
 Scene::Scene() : _root(std::make_unique<GameObject>("<scene>", this)), _previous(g_current) { g_current = this; }
@@ -261,17 +274,7 @@ void Scene::RunRoutines() {
     if (!ready || e->stopped) continue;
     p.kind = Routine::WaitKind::None;
     e->routine.handle().resume();
-    if (p.error) {
-      try {
-        std::rethrow_exception(p.error);
-      } catch (const std::exception& ex) {
-        Log::Error(std::string("Exception in a routine: ") + ex.what());
-      } catch (...) {
-        Log::Error("Unknown exception in a routine");
-      }
-      p.error = nullptr;
-      e->stopped = true;
-    }
+    if (ReportRoutineError(p)) e->stopped = true;
     if (e->routine.Done()) e->stopped = true;
   }
   std::erase_if(_routines, [](auto& e) { return e->stopped; });
@@ -285,14 +288,16 @@ void Scene::RunDestroys() {
       if (c) DestroyComponentNow(c);
     auto objs = std::move(_destroyObjects);
     _destroyObjects.clear();
-    for (GameObject* go : objs) DestroyNow(go);
+    // An object destroyed with an ancestor earlier in this pass is already gone.
+    for (auto& [go, life] : objs)
+      if (!life.expired()) DestroyNow(go);
   }
 }
 
 void Scene::Destroy(GameObject* go) {
   if (!go || go == _root.get() || go->_destroyQueued) return;
   go->_destroyQueued = true;
-  _destroyObjects.push_back(go);
+  _destroyObjects.emplace_back(go, go->LifeToken());
 }
 
 void Scene::Destroy(Component* c) {
@@ -315,25 +320,6 @@ void Scene::DestroyComponentNow(Component* c) {
 }
 
 void Scene::DestroyNow(GameObject* go) {
-  // The object may already be gone with a destroyed ancestor: find it in the tree first.
-  std::function<bool(GameObject*)> inTree = [&](GameObject* g) {
-    for (GameObject* p = g; p; p = p->_parent)
-      if (p == _root.get()) return true;
-    return false;
-  };
-  // Only objects still linked under the root are destroyed; the queue holds raw pointers
-  // of objects whose ancestors may have been destroyed earlier in this pass.
-  bool found = false;
-  std::function<void(GameObject*)> search = [&](GameObject* g) {
-    if (found) return;
-    if (g == go) {
-      found = true;
-      return;
-    }
-    for (auto& ch : g->_children) search(ch.get());
-  };
-  search(_root.get());
-  if (!found || !inTree(go)) return;
   ForEachComponent(go, [&](Component* c) {
     c->_destroyQueued = true;
     if (c->_enableNotified) {
@@ -416,18 +402,7 @@ bool Scene::HasInvoke(const Component* owner, const std::string& name) const {
 int Scene::AddRoutine(Component* owner, Routine routine) {
   int id = ++_routineSeq;
   if (routine.Done()) {
-    if (routine.handle()) {
-      auto& p = routine.handle().promise();
-      if (p.error) {
-        try {
-          std::rethrow_exception(p.error);
-        } catch (const std::exception& ex) {
-          Log::Error(std::string("Exception in a routine: ") + ex.what());
-        } catch (...) {
-          Log::Error("Unknown exception in a routine");
-        }
-      }
-    }
+    if (routine.handle()) ReportRoutineError(routine.handle().promise());
     return id;
   }
   auto e = std::make_unique<RoutineEntry>();

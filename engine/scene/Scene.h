@@ -103,7 +103,7 @@ class Scene {
   std::vector<std::unique_ptr<InvokeEntry>> _invokes;
   std::vector<std::unique_ptr<RoutineEntry>> _routines;
   std::vector<std::pair<Stage, std::function<void()>>> _hooks;
-  std::vector<GameObject*> _destroyObjects;
+  std::vector<std::pair<GameObject*, std::weak_ptr<void>>> _destroyObjects;
   std::vector<Component*> _destroyComponents;
   std::vector<Component*> _loadQueue;
   long _invokeSeq = 0;

@@ -27,24 +27,24 @@ Rect Canvas::viewportPixels() const {
 
 Vector2 Canvas::ScreenToCanvas(Vector2 s) const {
   Rect vp = viewportPixels();
-  Rect r = const_cast<Canvas*>(this)->transform().rect();
+  Rect r = transform().rect();
   // The viewport is centred, so its bottom margin equals its top margin.
   return {r.x + (s.x - vp.x) / _scale, r.y + (s.y - vp.y) / _scale};
 }
 
 Vector2 Canvas::CanvasToScreen(Vector2 c) const {
   Rect vp = viewportPixels();
-  Rect r = const_cast<Canvas*>(this)->transform().rect();
+  Rect r = transform().rect();
   return {vp.x + (c.x - r.x) * _scale, vp.y + (c.y - r.y) * _scale};
 }
 
 Vector2 Canvas::CanvasToReference(Vector2 c) const {
-  Rect r = const_cast<Canvas*>(this)->transform().rect();
+  Rect r = transform().rect();
   return {c.x - r.x, r.yMax() - c.y};
 }
 
 Vector2 Canvas::ReferenceToCanvas(Vector2 p) const {
-  Rect r = const_cast<Canvas*>(this)->transform().rect();
+  Rect r = transform().rect();
   return {r.x + p.x, r.yMax() - p.y};
 }
 

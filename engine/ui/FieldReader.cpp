@@ -137,7 +137,7 @@ void FieldReader::Object(const std::string& key, GameObject*& out) {
   ObjectThen(key, [&out](GameObject* go) { out = go; });
 }
 
-void FieldReader::Rect(const std::string& key, RectTransform*& out) {
+void FieldReader::RectRef(const std::string& key, RectTransform*& out) {
   ObjectThen(key, [&out](GameObject* go) { out = &go->transform(); });
 }
 

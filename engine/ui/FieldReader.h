@@ -52,7 +52,7 @@ class FieldReader {
   // or from the scene root with a leading "/". null or "" reads as none.
   void Object(const std::string& key, GameObject*& out);
   void Objects(const std::string& key, std::vector<GameObject*>& out);
-  void Rect(const std::string& key, RectTransform*& out);
+  void RectRef(const std::string& key, RectTransform*& out);
   // A component of type T on the object at the path (none when the object lacks one).
   template <class T>
   void ComponentRef(const std::string& key, T*& out) {

@@ -16,41 +16,40 @@ void ScrollRect::Bounds(Rect& view, Rect& c) const {
   c = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-float ScrollRect::verticalNormalizedPosition() const {
-  if (!content) return 1;
+namespace {
+float Min(const Rect& r, int axis) { return axis == 0 ? r.x : r.y; }
+float Size(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
+}  // namespace
+
+float ScrollRect::NormalizedPosition(int axis) const {
+  if (!content) return axis == 0 ? 0.0f : 1.0f;
   Rect view, c;
   Bounds(view, c);
-  float range = c.height - view.height;
-  if (range <= 0) return view.y > c.y ? 1.0f : 0.0f;  // fits: at rest at the top
-  return std::clamp((view.y - c.y) / range, 0.0f, 1.0f);
+  float range = Size(c, axis) - Size(view, axis);
+  if (range <= 0) return axis == 0 ? 0.0f : 1.0f;  // fits: at rest at the start
+  return std::clamp((Min(view, axis) - Min(c, axis)) / range, 0.0f, 1.0f);
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float value) {
+void ScrollRect::SetNormalizedPosition(int axis, float value) {
   if (!content) return;
   Rect view, c;
   Bounds(view, c);
-  float range = c.height - view.height;
+  float range = Size(c, axis) - Size(view, axis);
   if (range <= 0) return;
-  float wantMinY = view.y - std::clamp(value, 0.0f, 1.0f) * range;
-  ScrollBy({0, wantMinY - c.y});
+  float move = Min(view, axis) - std::clamp(value, 0.0f, 1.0f) * range - Min(c, axis);
+  ScrollBy(axis == 0 ? Vector2{move, 0} : Vector2{0, move});
 }
 
-float ScrollRect::horizontalNormalizedPosition() const {
-  if (!content) return 0;
-  Rect view, c;
-  Bounds(view, c);
-  float range = c.width - view.width;
-  if (range <= 0) return 0;
-  return std::clamp((view.x - c.x) / range, 0.0f, 1.0f);
-}
+float ScrollRect::verticalNormalizedPosition() const { return NormalizedPosition(1); }
+void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(1, value); }
+float ScrollRect::horizontalNormalizedPosition() const { return NormalizedPosition(0); }
+void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(0, value); }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float value) {
-  if (!content) return;
-  Rect view, c;
-  Bounds(view, c);
-  float range = c.width - view.width;
-  if (range <= 0) return;
-  ScrollBy({view.x - std::clamp(value, 0.0f, 1.0f) * range - c.x, 0});
+void ScrollRect::MoveContent(Vector2 d) {
+  // The content moves in its parent's units; the parent is normally the viewport.
+  Vector2 s = content->parent() ? content->parent()->lossyScale() : Vector2{1, 1};
+  Vector2 vs = View().lossyScale();
+  content->anchoredPosition = content->anchoredPosition + Vector2{d.x * vs.x / s.x, d.y * vs.y / s.y};
 }
 
 void ScrollRect::ScrollBy(Vector2 delta) {
@@ -59,29 +58,23 @@ void ScrollRect::ScrollBy(Vector2 delta) {
   Bounds(view, c);
   if (!horizontal || c.width <= view.width) delta.x = 0;
   if (!vertical || c.height <= view.height) delta.y = 0;
-  // Deltas are in the viewport's units; the content's parent is normally the viewport.
-  Vector2 s = content->parent() ? content->parent()->lossyScale() : Vector2{1, 1};
-  Vector2 vs = View().lossyScale();
-  content->anchoredPosition = content->anchoredPosition + Vector2{delta.x * vs.x / s.x, delta.y * vs.y / s.y};
+  MoveContent(delta);
   Clamp();
 }
 
 void ScrollRect::Clamp() {
   Rect view, c;
   Bounds(view, c);
-  Vector2 fix{0, 0};
   // Content that fits the viewport on an axis is left where the layout put it.
-  if (c.height <= view.height) fix.y = 0;
-  else if (c.y > view.y) fix.y = view.y - c.y;
-  else if (c.yMax() < view.yMax()) fix.y = view.yMax() - c.yMax();
-  if (c.width <= view.width) fix.x = 0;
-  else if (c.x > view.x) fix.x = view.x - c.x;
-  else if (c.xMax() < view.xMax()) fix.x = view.xMax() - c.xMax();
-  if (!vertical) fix.y = 0;
-  if (!horizontal) fix.x = 0;
-  Vector2 s = content->parent() ? content->parent()->lossyScale() : Vector2{1, 1};
-  Vector2 vs = View().lossyScale();
-  content->anchoredPosition = content->anchoredPosition + Vector2{fix.x * vs.x / s.x, fix.y * vs.y / s.y};
+  auto fix = [&](int axis, bool enabled) {
+    float vMin = Min(view, axis), vMax = vMin + Size(view, axis);
+    float cMin = Min(c, axis), cMax = cMin + Size(c, axis);
+    if (!enabled || Size(c, axis) <= Size(view, axis)) return 0.0f;
+    if (cMin > vMin) return vMin - cMin;
+    if (cMax < vMax) return vMax - cMax;
+    return 0.0f;
+  };
+  MoveContent({fix(0, horizontal), fix(1, vertical)});
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData&) {}

@@ -32,5 +32,10 @@ class ScrollRect : public Component, public IDragHandler, public IScrollHandler 
   RectTransform& View() const;
   // Content and viewport bounds in the viewport's local space.
   void Bounds(Rect& view, Rect& contentRect) const;
+  // Axis 0 is x, 1 is y; 0 is the left or bottom end, 1 the right or top end.
+  float NormalizedPosition(int axis) const;
+  void SetNormalizedPosition(int axis, float value);
+  // Moves the content by a delta in viewport units, without clamping.
+  void MoveContent(Vector2 viewDelta);
   void Clamp();
 };

@@ -74,8 +74,8 @@ void RegisterUiComponentTypes() {
   ComponentRegistry::Register<RectMask2D>("RectMask2D");
   ComponentRegistry::Register<ScrollRect>("ScrollRect", [](Component& c, FieldReader& f) {
     auto& s = static_cast<ScrollRect&>(c);
-    f.Rect("content", s.content);
-    f.Rect("viewport", s.viewport);
+    f.RectRef("content", s.content);
+    f.RectRef("viewport", s.viewport);
     f.Read("horizontal", s.horizontal);
     f.Read("vertical", s.vertical);
     f.Read("scrollSensitivity", s.scrollSensitivity);

@@ -38,7 +38,7 @@ void GameManager::Start() {
   if (auto* m = ModelManager::Instance()) _updateTask["ModelManager"] = [m] { m->UpdateTask(); };
   if (auto* m = ParticleManager::Instance()) _updateTask["ParticleManager"] = [m] { m->UpdateTask(); };
 
-  // (registration with the save store comes with the progress records)
+  if (auto* store = SaveManager::Instance()) store->Register(this);
   Analytics::InitializeGameAnalytics();
 
   levelSaveDatas.Clear();
@@ -153,5 +153,5 @@ void GameManager::SetDebugMode() {
     record->status = static_cast<int32_t>(StageStatus::Open);
     levelSaveDatas.Set(key, record);
   }
-  // (the "btn_click" sound plays here once the sound manager can play)
+  if (auto* s = SoundManager::Instance()) s->Play("btn_click");
 }

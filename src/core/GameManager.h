@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "ISaveable.h"
 #include "LevelSaveData.h"
 #include "LevelSaveMap.h"
 #include "scene/SingletonComponent.h"
@@ -14,7 +17,7 @@
 // per-frame tasks, waits for the stage content before declaring the game ready, checks
 // connectivity, forwards analytics events, and holds the play state and the player's
 // progress. One instance on the "GameManager" object of the scene.
-class GameManager : public SingletonComponent<GameManager> {
+class GameManager : public SingletonComponent<GameManager>, public ISaveable {
  public:
   GameManager();
 
@@ -76,10 +79,37 @@ class GameManager : public SingletonComponent<GameManager> {
   int32_t IsReview = 0;
   std::shared_ptr<LevelSaveData> ActiveLevelSaveData;
 
-  // Loads the progress records or creates them; defined with the progress rules.
+  // Loads the progress records or creates them; defined with the progress rules. Runs
+  // once per run: a later call (two readiness checks can overlap) keeps the records.
   void LoadOrCreateProgress();
+
+  // ---- progress records (GameManagerProgress.cpp) ----
+  std::string SaveId() const override { return "game_manager"; }
+  // Copies KeyCount into NumCoins and builds the entry; writes nothing.
+  SaveDictionary Save() override;
+  // Reads the saved entry into the properties and the records, or recreates the records
+  // when the content has more cases than were saved; false when nothing was saved.
+  bool LoadSave();
+  void CreateLevelSaveData();
+  // The record under that case index; made (state None, not listed) when there is none.
+  std::shared_ptr<LevelSaveData> GetLevelSaveData(int32_t currentLevel);
+  std::shared_ptr<LevelSaveData> GetPlayData();
+  // Marks the case cleared and opens the next one (only within the first 30 cases);
+  // true when the continue point moved on.
+  bool LevelCompleted(int32_t levelNumber);
+  int GetAllStageCount();
+  int GetAllStageClearCount();
+  int GetAllSectionClearCount();
+  // A name-to-number map as a list of {"key": name, "value": number}, and back.
+  static SaveValue::List SaveValues(const std::map<std::string, int32_t>& dic);
+  static std::map<std::string, int32_t> LoadValues(const nlohmann::json& entryJsons);
 
  protected:
   void Start() override;
   void Update() override;
+
+ private:
+  // Selection and continue point back to the first section of the first case.
+  void ResetSelection();
+  bool _progressReady = false;
 };

@@ -11,6 +11,7 @@
 #include "core/ResourcessManager.h"
 #include "core/SaveManager.h"
 #include "platform/Analytics.h"
+#include "platform/PlayerPrefsSaver.h"
 #include "platform/Reachability.h"
 #include "resources/TextAssets.h"
 #include "scene/Scene.h"
@@ -106,6 +107,7 @@ bool BuildGameScene(Scene& scene) {
   AddManager<TrapRectangleManager3rd>(scene, "TrapRectangleManager3rd");
   AddManager<TrapRectangleManager4th>(scene, "TrapRectangleManager4th");
   AddManager<TrapRectangleManager5th>(scene, "TrapRectangleManager5th");
+  AddManager<PlayerPrefsSaver>(scene, "PlayerPrefsSaver");
   AddManager<NativeManager>(scene, "NativeManager");
   AddManager<ResourcessManager>(scene, "ResourcessManager");
   if (!scene.FindObjectOfType<GameManager>(true)) {
@@ -128,6 +130,13 @@ void RegisterGameAutomation(AutomationDriver& driver) {
     s["contentDone"] = RemoteDataManager::done;
     s["adSlotsSetUp"] = AdSlotSetUpLog();
     s["analytics"] = Analytics::TakeRecent();
+    nlohmann::json sounds = nlohmann::json::array();
+    for (auto& p : SoundManager::TakeRecentPlays())
+      sounds.push_back({{"id", p.id},
+                        {"group", p.type == SoundType::Music ? "Music" : "SoundEffect"},
+                        {"looped", p.loop},
+                        {"delay", p.playDelay}});
+    s["sounds"] = sounds;
     if (!gm) return;
     s["LoadDone"] = gm->LoadDone;
     s["getRemoteCount"] = gm->getRemoteCount;
@@ -174,6 +183,7 @@ void RegisterGameAutomation(AutomationDriver& driver) {
     if (op == "GetRemoteData") gm->GetRemoteData();
     else if (op == "SetDebugMode") gm->SetDebugMode();
     else if (op == "CheckNetwork") gm->CheckNetwork();
+    else if (op == "LevelCompleted") return {{"result", gm->LevelCompleted(c.at("level").get<int>())}};
     else throw std::invalid_argument("unknown op " + op);
     return nlohmann::json::object();
   });

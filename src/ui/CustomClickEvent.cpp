@@ -1,10 +1,8 @@
 #include "CustomClickEvent.h"
 
-#include <algorithm>
-
 #include "core/Log.h"
 #include "scene/GameObject.h"
-#include "scene/Time.h"
+#include "tween/Tweens.h"
 
 void CustomClickEvent::Awake() { _originalScale = transform().localScale; }
 
@@ -50,28 +48,11 @@ void CustomClickEvent::OnPointerExit(PointerEventData&) { RunRegistered(Callback
 void CustomClickEvent::ClickAnimation(Animation animation) {
   switch (animation) {
     case Animation::Shrink:
-      ScaleTo({_originalScale.x - 0.1f, _originalScale.y - 0.1f, _originalScale.z}, ANIMATION_TIME);
+      Tweens::Scale(transform(), {_originalScale.x - 0.1f, _originalScale.y - 0.1f, _originalScale.z}, ANIMATION_TIME);
       break;
-    case Animation::Original: ScaleTo(_originalScale, ANIMATION_TIME); break;
+    case Animation::Original: Tweens::Scale(transform(), _originalScale, ANIMATION_TIME); break;
     case Animation::None:
     case Animation::Default: break;
   }
 }
 
-void CustomClickEvent::ScaleTo(Vector3 target, float duration) {
-  _scaleTween = {true, false, {}, target, duration, 0};
-}
-
-void CustomClickEvent::Update() {
-  ScaleTween& t = _scaleTween;
-  if (!t.active) return;
-  if (!t.started) {  // the start value is read on the first step, as tweens do
-    t.from = transform().localScale;
-    t.started = true;
-  }
-  t.elapsed += Time::deltaTime;
-  float x = t.duration > 0 ? std::min(1.0f, t.elapsed / t.duration) : 1.0f;
-  float eased = -x * (x - 2);  // OutQuad
-  transform().localScale = t.from + (t.to - t.from) * eased;
-  if (x >= 1) t.active = false;
-}

@@ -36,7 +36,6 @@ class CustomClickEvent : public Component,
 
  protected:
   void Awake() override;
-  void Update() override;
   void ClickAnimation(Animation animation);
 
  private:
@@ -44,16 +43,7 @@ class CustomClickEvent : public Component,
   void PressOrRelease(CallbackType type, Animation fallback);
   // Enter, click and exit: the registered action and its animation, nothing otherwise.
   void RunRegistered(CallbackType type);
-  // The press animation's scale tween. It stands in for the tween system's scale tween
-  // (0.1 s, OutQuad) and is kept in this one place so it can move there unchanged.
-  void ScaleTo(Vector3 target, float duration);
 
   std::map<CallbackType, std::pair<std::function<void()>, Animation>> _clickActionCallback;
   Vector3 _originalScale{1, 1, 1};
-  struct ScaleTween {
-    bool active = false;
-    bool started = false;
-    Vector3 from, to;
-    float duration = 0, elapsed = 0;
-  } _scaleTween;
 };

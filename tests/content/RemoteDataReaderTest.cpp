@@ -113,6 +113,9 @@ const MappingCase kMappingCases[] = {
     {"text from list", In::Case, R"("stageName":["a"])", kStageName, REJECTED, "data_android[0].stageName"},
 };
 
+// Printed by name, so the test names stay the same from run to run.
+void PrintTo(const MappingCase& c, std::ostream* os) { *os << c.name; }
+
 class MappingTest : public ::testing::TestWithParam<MappingCase> {};
 
 TEST_P(MappingTest, ReadsOrRejects) {

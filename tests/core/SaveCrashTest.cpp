@@ -57,13 +57,18 @@ int64_t CounterIn(const std::string& file) {
 TEST(SaveCrash, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFilesWhole) {
   TempDataDir dir;
   const std::string mainFile = dir.File("save.json"), backupFile = dir.File("save_backup.json");
+  // The first version is written here, timed, so that the kills spread over a few whole
+  // writes whatever the build's speed (sanitiser builds are many times slower).
+  const auto before = std::chrono::steady_clock::now();
   Counter start;
   std::string first = *Utilities::ConvertToJsonString(SaveDictionary{{"game_manager", start.Save()}}, false);
   ASSERT_TRUE(SafeFile::WriteAtomically(mainFile, first).ok);
   ASSERT_TRUE(SafeFile::WriteAtomically(backupFile, first).ok);
+  const auto writeMicros =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before).count();
 
   std::mt19937 rng(20240611);
-  std::uniform_int_distribution<int> delayMicros(0, 8000);
+  std::uniform_int_distribution<int> delayMicros(0, static_cast<int>(2000 + 4 * writeMicros));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   int64_t lastMain = 0, lastBackup = 0;
   int kills = 0, midWrite = 0;

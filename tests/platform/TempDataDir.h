@@ -1,8 +1,4 @@
 #pragma once
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,15 +8,13 @@
 #include "platform/DataDirectory.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SafeFile.h"
+#include "support/TempDir.h"
 
 // A fresh, empty data directory for one test (removed afterwards), with the log lines
 // written meanwhile. It also puts back the real file calls and forgets loaded preferences.
 class TempDataDir {
  public:
-  TempDataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zk-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-    path = pattern;
+  TempDataDir() : path(_dir.path()) {
     DataDirectory::SetOverride(path);
     PlayerPrefs::Unload();
     _sink = Log::AddSink([this](LogLevel level, const std::string& line) {
@@ -32,8 +26,6 @@ class TempDataDir {
     SafeFile::SetFileOps(nullptr);
     DataDirectory::SetOverride("");
     PlayerPrefs::Unload();
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
   }
   TempDataDir(const TempDataDir&) = delete;
   TempDataDir& operator=(const TempDataDir&) = delete;
@@ -61,7 +53,11 @@ class TempDataDir {
     out << text;
   }
 
-  std::string path;
+ private:
+  TempDir _dir;
+
+ public:
+  const std::string path;
   std::vector<std::string> lines;
 
  private:

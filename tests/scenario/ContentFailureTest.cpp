@@ -20,6 +20,8 @@ struct Fault {
   const char* rule;  // body of POST /__fault for /stages.json
 };
 
+void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
+
 class ContentFailure : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(ContentFailure, EndsWithTheOfflineDialogAndTheRetrySucceedsOnceFixed) {

@@ -66,6 +66,9 @@ struct BadBody {
   const char* type;
 };
 
+// Printed by name, so the test names stay the same from run to run.
+void PrintTo(const BadBody& b, std::ostream* os) { *os << b.name; }
+
 class RejectedDocument : public ::testing::TestWithParam<BadBody> {};
 
 TEST_P(RejectedDocument, LeavesDoneFalseWithoutATransportError) {
@@ -73,7 +76,8 @@ TEST_P(RejectedDocument, LeavesDoneFalseWithoutATransportError) {
   ScriptedServer server;
   server.Serve("/stages.json", b.status, b.body, b.type);
   GameHarness game(server.url("/stages.json"));
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < 2000; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));  // real transfers need real time
     game.Frames(1);
     auto s = game.State();
     if (LogHas(s, "not accepted") || LogHas(s, "S3 Download")) {

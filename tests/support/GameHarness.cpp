@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "ads/AdSlotPlaceholder.h"
+#include "audio/Audio.h"
 #include "automation/UiCommands.h"
 #include "content/RemoteDataManager.h"
 #include "core/GameScene.h"
@@ -27,6 +28,7 @@ GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataD
   AdSlotSetUpLog().clear();
   Analytics::TakeRecent();
   Analytics::SetLogFile(_dataDir + "/analytics.log");
+  Audio::UseSilent();
   _app = std::make_unique<App>();
   UiSystem::Options options;
   options.width = width;

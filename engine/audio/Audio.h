@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+
+#include "AudioOutput.h"
+
+// Chooses the audio output for the run. Init tries the sound device first and falls back
+// to the silent output with one log line; tests and automation runs ask for the silent
+// one, whose timing follows the game clock. The first use initialises it if nobody did.
+class Audio {
+ public:
+  enum class Backend { Device, Silent };
+
+  // Replaces the current output. Voices of the old one read as stopped afterwards.
+  static void Init(Backend preferred = Backend::Device);
+  static void UseSilent() { Init(Backend::Silent); }
+  // Puts in an output of the caller's (tests wrap the silent one to watch starts).
+  static void Use(std::unique_ptr<AudioOutput> output);
+  static AudioOutput& Output();
+  // The output if one is set up, without setting one up (for stopping at teardown).
+  static AudioOutput* Existing() { return Current().get(); }
+  static bool IsSilent();
+  // Closes the device (at exit); the next use initialises again.
+  static void Shutdown();
+
+ private:
+  static std::unique_ptr<AudioOutput>& Current();
+};

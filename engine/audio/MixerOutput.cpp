@@ -1,0 +1,147 @@
+#include "MixerOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "AudioClip.h"
+#include "ClipLength.h"
+#include "core/Log.h"
+
+namespace {
+constexpr int kFirstChannels = 32;
+constexpr int kMaxChannels = 256;
+
+int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+// The playing time of a decoded sample in the device's format.
+double ChunkLength(const Mix_Chunk* chunk) {
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0;
+  int bytes = SDL_AUDIO_BITSIZE(format) / 8;
+  return static_cast<double>(chunk->alen) / (static_cast<double>(frequency) * channels * bytes);
+}
+}  // namespace
+
+std::unique_ptr<MixerOutput> MixerOutput::Open(std::string& why) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    why = SDL_GetError();
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentAudioDriver();
+  if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0)) {
+    why = std::string("SDL's ") + driver + " audio driver plays nothing";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    why = Mix_GetError();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  std::unique_ptr<MixerOutput> out(new MixerOutput());
+  out->_channelVoice.assign(Mix_AllocateChannels(kFirstChannels), 0);
+  return out;
+}
+
+MixerOutput::~MixerOutput() {
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<AudioClip> MixerOutput::LoadClip(const std::string& name, const std::string& file, bool streamed) {
+  if (streamed) {
+    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    if (!music) {
+      Log::Warning("Sound clip " + name + " cannot be opened (" + Mix_GetError() + "); it plays as silence");
+      return nullptr;
+    }
+    double length = Mix_MusicDuration(music);
+    if (length <= 0) length = ClipLength::OfFile(file).value_or(0);
+    AudioClip::Data data(music, [](void* p) { Mix_FreeMusic(static_cast<Mix_Music*>(p)); });
+    return std::make_shared<AudioClip>(name, file, length, true, std::move(data));
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  if (!chunk) {
+    Log::Warning("Sound clip " + name + " cannot be decoded (" + Mix_GetError() + "); it plays as silence");
+    return nullptr;
+  }
+  double length = ChunkLength(chunk);
+  AudioClip::Data data(chunk, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
+  return std::make_shared<AudioClip>(name, file, length, false, std::move(data));
+}
+
+AudioOutput::Voice MixerOutput::Start(const AudioClip& clip, bool loop, float volume, double) {
+  if (!clip.data()) return 0;
+  if (!clip.streamed()) return StartOnChannel(clip, static_cast<Mix_Chunk*>(clip.data()), loop, volume);
+  if (!Mix_PlayingMusic()) {
+    if (Mix_PlayMusic(static_cast<Mix_Music*>(clip.data()), loop ? -1 : 1) != 0) {
+      Log::Warning("Sound " + clip.name() + " did not start: " + Mix_GetError());
+      return 0;
+    }
+    Mix_VolumeMusic(MixVolume(volume));
+    _musicVoice = NextVoice();
+    return _musicVoice;
+  }
+  if (!clip.sampleCopy()) {
+    Mix_Chunk* copy = Mix_LoadWAV(clip.file().c_str());
+    if (!copy) {
+      Log::Warning("Sound " + clip.name() + " did not start beside the music stream: " + Mix_GetError());
+      return 0;
+    }
+    clip.SetSampleCopy(AudioClip::Data(copy, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); }));
+  }
+  return StartOnChannel(clip, static_cast<Mix_Chunk*>(clip.sampleCopy()), loop, volume);
+}
+
+AudioOutput::Voice MixerOutput::StartOnChannel(const AudioClip& clip, Mix_Chunk* chunk, bool loop, float volume) {
+  Voice voice = NextVoice();
+  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel < 0 && static_cast<int>(_channelVoice.size()) < kMaxChannels) {
+    _channelVoice.resize(Mix_AllocateChannels(static_cast<int>(_channelVoice.size()) * 2), 0);
+    channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  }
+  if (channel < 0 || channel >= static_cast<int>(_channelVoice.size())) {
+    Log::Warning("Sound " + clip.name() + " did not start: " + Mix_GetError());
+    return 0;
+  }
+  Mix_Volume(channel, MixVolume(volume));
+  _channelVoice[channel] = voice;
+  return voice;
+}
+
+int MixerOutput::Where(Voice voice) const {
+  if (voice == 0) return kNowhere;
+  if (voice == _musicVoice) return Mix_PlayingMusic() ? kMusic : kNowhere;
+  auto it = std::find(_channelVoice.begin(), _channelVoice.end(), voice);
+  if (it == _channelVoice.end()) return kNowhere;
+  int channel = static_cast<int>(it - _channelVoice.begin());
+  return Mix_Playing(channel) ? channel : kNowhere;
+}
+
+bool MixerOutput::IsPlaying(Voice voice) const { return Where(voice) != kNowhere; }
+
+void MixerOutput::Stop(Voice voice) {
+  int where = Where(voice);
+  if (where == kMusic) {
+    Mix_HaltMusic();
+    _musicVoice = 0;
+  } else if (where >= 0) {
+    Mix_HaltChannel(where);
+    _channelVoice[where] = 0;
+  }
+}
+
+void MixerOutput::SetVolume(Voice voice, float volume) {
+  int where = Where(voice);
+  if (where == kMusic) Mix_VolumeMusic(MixVolume(volume));
+  else if (where >= 0) Mix_Volume(where, MixVolume(volume));
+}

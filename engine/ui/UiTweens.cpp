@@ -1,0 +1,27 @@
+#include "UiTweens.h"
+
+#include "CanvasGroup.h"
+#include "Graphic.h"
+#include "tween/Tweens.h"
+
+Tween UiTweens::Fade(Graphic& graphic, float endAlpha, float duration) {
+  Ref<Graphic> g(&graphic);
+  Color last = graphic.color;
+  return Tweens::Fade(
+             [g, last]() mutable { return g ? (last = g->color) : last; },
+             [g](Color c) {
+               if (g) g->color = c;
+             },
+             endAlpha, duration)
+      .SetTarget(&graphic);
+}
+
+Tween UiTweens::Fade(CanvasGroup& group, float endAlpha, float duration) {
+  Ref<CanvasGroup> g(&group);
+  return Tweens::To([g] { return g ? g->alpha : 0.0f; },
+                    [g](float a) {
+                      if (g) g->alpha = a;
+                    },
+                    endAlpha, duration)
+      .SetTarget(&group);
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "tween/Tween.h"
+
+class CanvasGroup;
+class Graphic;
+
+// Fade shortcuts of the UI elements on top of the tween system. Both change alpha only,
+// and each tween stops (with the tween system's warning) once its element is destroyed.
+class UiTweens {
+ public:
+  // The element's colour alpha; the colour is re-read each step, so tint changes survive.
+  static Tween Fade(Graphic& graphic, float endAlpha, float duration);
+  static Tween Fade(CanvasGroup& group, float endAlpha, float duration);
+};

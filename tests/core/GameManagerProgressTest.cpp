@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "content/RemoteDataManager.h"
+#include "core/GameManager.h"
+#include "core/SaveManager.h"
+#include "core/SaveStoreFixture.h"
+#include "core/Utilities.h"
+#include "platform/TempDataDir.h"
+#include "scene/Scene.h"
+
+namespace {
+
+// A content document with one case per entry, holding that many sections; stage ids 1 … n.
+std::string Document(const std::vector<int>& sections) {
+  nlohmann::json cases = nlohmann::json::array();
+  for (size_t i = 0; i < sections.size(); ++i)
+    cases.push_back({{"stageId", i + 1},
+                     {"section", nlohmann::json(static_cast<size_t>(sections[i]), nlohmann::json::object())}});
+  return nlohmann::json{{"data", cases}, {"status", nlohmann::json::object()},
+                        {"status_android", nlohmann::json::object()}}
+      .dump();
+}
+
+// The save store, the content (accepted before the run, no download) and GameManager
+// with its records loaded or created as the readiness loop does. GameManager's start-up
+// is not run: these tests are about the records only.
+struct ProgressRun {
+  explicit ProgressRun(const std::vector<int>& sections, const std::string& saveFile = "") {
+    if (!saveFile.empty()) TempDataDir::Write(dir.File("save.json"), saveFile);
+    RemoteDataManager::ResetStatics();
+    RemoteDataManager::urlOverride = "file://" + dir.File("no-download.json");
+    RemoteDataManager::SaveMsgData(Document(sections));
+    scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
+    scene.CreateObject("RemoteDataManager")->AddComponent<RemoteDataManager>();
+    gm = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    gm->LoadOrCreateProgress();
+  }
+  ~ProgressRun() {
+    RemoteDataManager::ResetStatics();
+    RemoteDataManager::urlOverride.clear();
+  }
+  int Status(int32_t key) const { return gm->levelSaveDatas.Get(key)->status; }
+  // Map and list hold the same objects, list index = key, for the first `n` keys.
+  void ExpectListMatchesMap(size_t n) const {
+    ASSERT_GE(gm->levelSaveDataList.size(), n);
+    for (size_t i = 0; i < n; ++i)
+      EXPECT_EQ(gm->levelSaveDataList[i], gm->levelSaveDatas.Get(static_cast<int32_t>(i))) << "index " << i;
+  }
+
+  TempDataDir dir;
+  Scene scene;
+  GameManager* gm = nullptr;
+};
+
+constexpr int kOpen = static_cast<int>(StageStatus::Open);
+constexpr int kLock = static_cast<int>(StageStatus::Lock);
+constexpr int kClear = static_cast<int>(StageStatus::Clear);
+constexpr int kNone = static_cast<int>(StageStatus::None);
+
+std::string SaveWithRecords(int count, const std::string& extra = "") {
+  std::string records;
+  for (int i = 0; i < count; ++i)
+    records += (i ? "," : "") + std::string(R"({"level_number":)") + std::to_string(i) +
+               R"(,"stage_id":)" + std::to_string(i + 1) + R"(,"status":2,"hint":"1,0,0,0"})";
+  return R"({"game_manager":{"last_level_completed":1,"last_section_completed":2,"hint_count":4,)" + extra +
+         R"("level_save_data":[)" + records + "]}}";
+}
+
+TEST(GameManagerProgress, RecordsAndClearingFollowTheRules) {
+  struct Case {
+    const char* name;
+    std::vector<int> sections;
+    std::string save;
+    std::function<void(ProgressRun&)> check;
+  };
+  const std::vector<Case> cases = {
+      {"first run creates one record per case, only the first open", {1, 1, 1}, "",
+       [](ProgressRun& r) {
+         ASSERT_EQ(r.gm->levelSaveDataList.size(), 3u);
+         r.ExpectListMatchesMap(3);
+         for (int32_t k = 0; k < 3; ++k) {
+           EXPECT_EQ(r.gm->levelSaveDatas.Get(k)->stageId, k + 1);
+           EXPECT_EQ(r.Status(k), k == 0 ? kOpen : kLock);
+           EXPECT_EQ(r.gm->levelSaveDatas.Get(k)->hints, "0,0,0,0");
+         }
+         EXPECT_EQ(r.gm->KeyCount, 0);
+         EXPECT_EQ(r.gm->SelectStageName, "0");
+         EXPECT_TRUE(r.dir.Logged({"セーブデータを作成"}));
+         EXPECT_TRUE(r.dir.Logged({"CreateLevelSaveData"}));
+       }},
+      {"clearing the frontier case moves the continue point and opens the next", {1, 1, 1}, "",
+       [](ProgressRun& r) {
+         r.gm->LastCompletedSection = 2;
+         EXPECT_TRUE(r.gm->LevelCompleted(0));
+         EXPECT_EQ(r.gm->LastCompletedLevel, 1);
+         EXPECT_EQ(r.gm->LastCompletedSection, 0);
+         EXPECT_EQ(r.Status(0), kClear);
+         EXPECT_EQ(r.Status(1), kOpen);
+         EXPECT_EQ(r.Status(2), kLock);
+         EXPECT_EQ(r.gm->SelectStageNumber, 1);
+         EXPECT_EQ(r.gm->SelectStageName, "1");
+         r.ExpectListMatchesMap(3);
+       }},
+      {"clearing an earlier case again changes only the selection", {1, 1, 1}, "",
+       [](ProgressRun& r) {
+         r.gm->LevelCompleted(0);
+         r.gm->LastCompletedSection = 1;
+         EXPECT_FALSE(r.gm->LevelCompleted(0));
+         EXPECT_EQ(r.gm->LastCompletedLevel, 1);
+         EXPECT_EQ(r.gm->LastCompletedSection, 1);
+         EXPECT_EQ(r.Status(1), kOpen);
+         EXPECT_EQ(r.Status(2), kLock);
+         EXPECT_EQ(r.gm->SelectStageNumber, 1);
+       }},
+      {"clearing the last case sends the continue point back to the first", {1, 1, 1}, "",
+       [](ProgressRun& r) {
+         r.gm->LastCompletedLevel = 2;
+         EXPECT_FALSE(r.gm->LevelCompleted(2));
+         EXPECT_EQ(r.gm->LastCompletedLevel, 0);
+         EXPECT_EQ(r.Status(2), kClear);
+         EXPECT_EQ(r.gm->SelectStageNumber, 3);
+         EXPECT_EQ(r.gm->levelSaveDatas.size(), 3u);
+       }},
+      {"a one-case list: clearing it moves the continue point", {1}, "",
+       [](ProgressRun& r) {
+         EXPECT_TRUE(r.gm->LevelCompleted(0));
+         EXPECT_EQ(r.gm->LastCompletedLevel, 0);
+       }},
+      {"only the first 30 cases are opened by clearing", std::vector<int>(40, 1), "",
+       [](ProgressRun& r) {
+         r.gm->LevelCompleted(28);
+         EXPECT_EQ(r.Status(29), kOpen);
+         r.gm->LevelCompleted(29);
+         EXPECT_EQ(r.Status(29), kClear);
+         EXPECT_EQ(r.Status(30), kLock);
+         EXPECT_EQ(r.gm->SelectStageName, "30");
+       }},
+      {"fewer saved records than cases: records recreated, counters kept", {1, 1, 1}, SaveWithRecords(2),
+       [](ProgressRun& r) {
+         EXPECT_TRUE(r.dir.Logged({"セーブデータを再作成"}));
+         ASSERT_EQ(r.gm->levelSaveDataList.size(), 3u);
+         r.ExpectListMatchesMap(3);
+         EXPECT_EQ(r.Status(0), kOpen);
+         EXPECT_EQ(r.Status(1), kLock);
+         EXPECT_EQ(r.gm->levelSaveDatas.Get(0)->hints, "0,0,0,0");
+         EXPECT_EQ(r.gm->HintCount, 4);
+         EXPECT_EQ(r.gm->LastCompletedLevel, 0);
+         EXPECT_EQ(r.gm->LastCompletedSection, 0);
+         EXPECT_EQ(r.gm->SelectStageName, "0");
+       }},
+      {"more saved records than cases: loaded unchanged and saved again", {1, 1}, SaveWithRecords(3),
+       [](ProgressRun& r) {
+         EXPECT_TRUE(r.dir.Logged({"セーブデータを読み込み"}));
+         EXPECT_EQ(r.gm->levelSaveDataList.size(), 3u);
+         EXPECT_EQ(r.Status(2), kClear);
+         EXPECT_EQ(r.gm->LastCompletedLevel, 1);
+         SaveDictionary entry = r.gm->Save();
+         EXPECT_EQ(entry.Find("level_save_data")->Get<SaveValue::List>()->size(), 3u);
+       }},
+      {"section counts over all cases and over the cleared ones", {4, 5, 6}, "",
+       [](ProgressRun& r) {
+         r.gm->levelSaveDataList[1]->status = kClear;
+         EXPECT_EQ(r.gm->GetAllSectionClearCount(), 5);
+         EXPECT_EQ(r.gm->GetAllStageClearCount(), 1);
+         EXPECT_EQ(r.gm->GetAllStageCount(), 15);
+         EXPECT_TRUE(r.dir.Logged({"section==15"}));
+         EXPECT_TRUE(r.dir.Logged({"clearStage==5"}));
+         EXPECT_TRUE(r.dir.Logged({"clearStage==1"}));
+       }},
+      {"a record asked for by an unknown index is made on demand, in the map only", {1, 1}, "",
+       [](ProgressRun& r) {
+         r.gm->SelectStageNumber = 7;
+         auto made = r.gm->GetPlayData();
+         EXPECT_EQ(made->status, kNone);
+         EXPECT_EQ(made->stageId, 0);
+         EXPECT_EQ(r.gm->GetLevelSaveData(7), made);
+         EXPECT_EQ(r.gm->levelSaveDataList.size(), 2u);
+         EXPECT_EQ(r.gm->levelSaveDatas.size(), 3u);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgressRun run(c.sections, c.save);
+    c.check(run);
+  }
+}
+
+TEST(GameManagerProgress, LoadReadsEveryMemberAndSaveWritesTheSameBack) {
+  const std::string entry =
+      R"({"last_level_completed":1,"last_section_completed":2,"is_bgm":false,"class":3,"num_coins":7,)"
+      R"("level_save_data":[{"level_number":0,"stage_id":1,"status":2,"hint":"1,1,0,0"},)"
+      R"({"level_number":1,"stage_id":2,"status":0,"hint":"0,0,0,0"}],"is_review_done":true,)"
+      R"("is_tutorial_played":true,"review_count":9,"hint_count":4,"tutorial":true})";
+  ProgressRun run({1, 1}, "{ \"game_manager\" : " + entry + " }");
+  GameManager& gm = *run.gm;
+  EXPECT_TRUE(run.dir.Logged({"=== LOAD ==="}));
+  EXPECT_EQ(gm.KeyCount, 7);
+  EXPECT_EQ(gm.NumCoins, 7);
+  EXPECT_FALSE(gm.IsBGM);
+  EXPECT_EQ(gm.levelSaveDatas.Get(0)->hints, "1,1,0,0");
+  EXPECT_EQ(gm.SelectStageName, "");  // a load leaves the selection alone
+  run.ExpectListMatchesMap(2);
+  EXPECT_EQ(Utilities::ConvertToJsonString(gm.Save(), false), entry);
+
+  gm.KeyCount = 12;
+  Utilities::ConvertToJsonString(gm.Save(), false);
+  EXPECT_EQ(gm.NumCoins, 12);
+}
+
+TEST(GameManagerProgress, AFreshTwoCaseGameSavesTheExpectedEntry) {
+  ProgressRun run({1, 1});
+  SaveDictionary root{{"sound_manager", SaveDictionary{{"is_music_on", true}, {"is_sound_effects_on", true}}},
+                      {"game_manager", run.gm->Save()}};
+  EXPECT_EQ(Utilities::ConvertToJsonString(root, false), kFreshTwoCaseSave);
+}
+
+// A hand-edited or damaged entry: absent members read as 0 or false; a record without
+// its hint text keeps four closed flags and an unknown state reads as None, because the
+// screens index by them.
+TEST(GameManagerProgress, DamagedRecordsReadAsSafeDefaults) {
+  ProgressRun run({1, 1, 1}, R"({"game_manager":{"level_save_data":[
+      {"level_number":0,"stage_id":1,"status":9},
+      "not a record",
+      {"level_number":1,"stage_id":2,"status":1,"hint":5},
+      {"level_number":2,"stage_id":3}]}})");
+  GameManager& gm = *run.gm;
+  ASSERT_EQ(gm.levelSaveDataList.size(), 3u);
+  EXPECT_EQ(run.Status(0), kNone);
+  EXPECT_EQ(run.Status(2), kOpen);
+  EXPECT_EQ(gm.levelSaveDatas.Get(1)->hints, "0,0,0,0");
+  EXPECT_EQ(gm.levelSaveDatas.Get(2)->hints, "0,0,0,0");
+  EXPECT_EQ(gm.KeyCount, 0);
+  EXPECT_FALSE(gm.IsBGM);
+}
+
+TEST(GameManagerProgress, ASecondReadinessPassKeepsTheProgressMadeSince) {
+  ProgressRun run({1, 1, 1});
+  run.gm->LevelCompleted(0);
+  run.gm->LoadOrCreateProgress();
+  EXPECT_EQ(run.gm->levelSaveDataList.size(), 3u);
+  EXPECT_EQ(run.Status(0), kClear);
+  EXPECT_EQ(run.gm->LastCompletedLevel, 1);
+}
+
+TEST(GameManagerProgress, NamedValuesGoToAListOfPairsAndBack) {
+  std::map<std::string, int32_t> dic{{"a", 1}, {"b", -2}};
+  SaveValue::List list = GameManager::SaveValues(dic);
+  EXPECT_EQ(Utilities::ConvertToJsonString(list, false), R"([{"key":"a","value":1},{"key":"b","value":-2}])");
+  auto back = GameManager::LoadValues(nlohmann::json::parse(*Utilities::ConvertToJsonString(list, false)));
+  EXPECT_EQ(back, dic);
+  EXPECT_TRUE(GameManager::LoadValues(nlohmann::json::object()).empty());
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Log.h"
+#include "input/Input.h"
+#include "render/RenderTarget.h"
+#include "resources/Resources.h"
+#include "scene/Scene.h"
+#include "scene/Time.h"
+#include "ui/SceneLoader.h"
+#include "ui/UiSystem.h"
+
+// A scene with an offscreen UI system of a given size, the real assets, and the log
+// lines written while the test runs.
+struct UiFixture : ::testing::Test {
+  std::unique_ptr<Scene> scene;
+  std::unique_ptr<UiSystem> ui;
+  std::vector<std::string> logs;
+  int sink = 0;
+
+  void SetUp() override {
+    Time::Reset();
+    Input::Reset();
+    Resources::SetRoot(std::string(ZK_SOURCE_DIR) + "/assets");
+    SceneLoader::ClearTemplates();
+    sink = Log::AddSink([this](LogLevel level, const std::string& line) {
+      if (level != LogLevel::Info) logs.push_back(line);
+    });
+  }
+  void TearDown() override {
+    Log::RemoveSink(sink);
+    ui.reset();
+    scene.reset();
+  }
+  void Start(int width, int height) {
+    scene = std::make_unique<Scene>();
+    UiSystem::Options o;
+    o.width = width;
+    o.height = height;
+    o.offscreen = true;
+    ui = std::make_unique<UiSystem>(o);
+    ui->Attach(*scene);
+  }
+  void Frames(int n = 1) {
+    for (int i = 0; i < n; ++i) scene->Frame(1.0f / 60);
+  }
+  // Pixel of the last frame at window pixel (x, y from the top-left) as 0xRRGGBB.
+  unsigned Pixel(int x, int y) {
+    SDL_Surface* s = ui->target().ReadPixels();
+    if (!s) return 0xFFFFFFFF;
+    Uint32 v = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
+    SDL_FreeSurface(s);
+    return v & 0xFFFFFF;
+  }
+  static int R(unsigned c) { return (c >> 16) & 0xFF; }
+  static int G(unsigned c) { return (c >> 8) & 0xFF; }
+  static int B(unsigned c) { return c & 0xFF; }
+};
