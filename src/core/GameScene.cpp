@@ -20,9 +20,9 @@
 #include "ui/LayerManager.h"
 #include "ui/ModelManager.h"
 #include "ui/ParticleManager.h"
-#include "ui/SoundManager.h"
 #include "ui/SceneLoader.h"
 #include "ui/ScreenTypes.h"
+#include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
 namespace {

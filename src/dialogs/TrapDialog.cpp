@@ -1,9 +1,9 @@
 #include "TrapDialog.h"
 
 #include "tween/Tweens.h"
-#include "ui/GraphicFade.h"
 #include "ui/Image.h"
 #include "ui/UIManager.h"
+#include "ui/UiTweens.h"
 
 void TrapDialog::Create() {
   DialogBase::Create();
@@ -16,7 +16,7 @@ void TrapDialog::OnPointerClickBtnClose() {
   ui->IsTrapDialog = false;
   if (Image* fade = ui->OverFade)
     Tweens::NewSequence()
-        .Append(GraphicFade::To(*fade, 0, 0.3f))
+        .Append(UiTweens::Fade(*fade, 0, 0.3f))
         .AppendCallback([fade] { fade->SetEnabled(false); })
         .SetTarget(fade);
 }

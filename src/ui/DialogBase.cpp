@@ -4,9 +4,9 @@
 #include "scene/GameObject.h"
 #include "tween/Tweens.h"
 #include "ui/ControlWiring.h"
-#include "ui/GraphicFade.h"
 #include "ui/Image.h"
 #include "ui/UIManager.h"
+#include "ui/UiTweens.h"
 
 namespace {
 float DispTime() {
@@ -36,11 +36,14 @@ void DialogBase::CloseWithDimming(float seconds) {
   auto* ui = UIManager::Instance();
   Image* fade = ui ? ui->OverFade : nullptr;
   if (!fade) return;
-  Tweens::NewSequence().Append(GraphicFade::To(*fade, 0, seconds)).AppendCallback([fade] { fade->SetEnabled(false); })
+  Tweens::NewSequence()
+      .Append(UiTweens::Fade(*fade, 0, seconds))
+      .AppendCallback([fade] { fade->SetEnabled(false); })
       .SetTarget(fade);
 }
 
-void DialogBase::Pointer(const std::string& name, CustomClickEvent::CallbackType type, std::function<void()> action, const char* helper) {
+void DialogBase::Pointer(const std::string& name, CustomClickEvent::CallbackType type, std::function<void()> action,
+                         const char* helper) {
   if (!ControlWiring::Pointer(*gameObject(), name, type, std::move(action)))
     Log::Error(gameObject()->name() + "." + helper + ": no control at " + name);
 }

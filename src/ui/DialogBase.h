@@ -41,7 +41,8 @@ class DialogBase : public Component {
   long openedAt() const { return _openedAt; }
 
  private:
-  void Pointer(const std::string& name, CustomClickEvent::CallbackType type, std::function<void()> action, const char* helper);
+  void Pointer(const std::string& name, CustomClickEvent::CallbackType type, std::function<void()> action,
+               const char* helper);
 
   bool _open = false;
   long _openedAt = 0;

@@ -3,10 +3,10 @@
 #include "core/Log.h"
 #include "scene/GameObject.h"
 #include "tween/Tweens.h"
-#include "ui/GraphicFade.h"
 #include "ui/Image.h"
 #include "ui/LayerManager.h"
 #include "ui/UIManager.h"
+#include "ui/UiTweens.h"
 
 void FadeLayer::Create() {
   LayerBase::Create();
@@ -26,12 +26,12 @@ void FadeLayer::CrossFade(const std::string& name, bool dispHeader) {
   // Every step takes no time, so the whole switch happens in the one tween update after
   // this call: the cover never shows on a drawn frame.
   Sequence seq = Tweens::NewSequence();
-  if (_bg) seq.Append(GraphicFade::To(*_bg, 1, 0));
+  if (_bg) seq.Append(UiTweens::Fade(*_bg, 1, 0));
   seq.AppendCallback([name] {
     if (auto* layers = LayerManager::Instance()) layers->SetLayer(name);
     if (auto* ui = UIManager::Instance()) ui->HeaderDispTime = 0.25f;
   });
-  if (_bg) seq.Append(GraphicFade::To(*_bg, 0, 0));
+  if (_bg) seq.Append(UiTweens::Fade(*_bg, 0, 0));
   Image* bg = _bg;
   seq.AppendCallback([bg, dispHeader] {
     if (bg) bg->SetEnabled(false);
@@ -46,5 +46,5 @@ void FadeLayer::SetCover(float param, float time) {
     return;
   }
   _bg->SetEnabled(true);
-  GraphicFade::To(*_bg, param, time);
+  UiTweens::Fade(*_bg, param, time);
 }

@@ -58,8 +58,7 @@ void LayerManager::Enter(const std::string& name) {
 void LayerManager::SetLayer(const std::string& name) {
   if (!_layersDictionary.count(name)) {
     // Hiding everything first would leave no screen at all; the shown one stays.
-    Log::Error("LayerManager.SetLayer: there is no layer \"" + name + "\"; the screen stays on \"" + LayerNanme +
-               "\"");
+    Log::Error("LayerManager.SetLayer: there is no layer \"" + name + "\"; the screen stays on \"" + LayerNanme + "\"");
     return;
   }
   PrevLayerName = LayerNanme;

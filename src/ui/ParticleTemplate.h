@@ -1,9 +1,8 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "core/Math.h"
 #include "resources/Sprite.h"
@@ -19,20 +18,20 @@ struct ParticleTemplate {
   struct Burst {
     std::shared_ptr<Sprite> sprite;  // null: a plain square of the particle's colour
     int count = 10;
-    float delay = 0;           // seconds after the start
-    Range lifetime{1, 1};      // seconds
-    Range speed{100, 200};     // reference units per second
-    Range angle{0, 360};       // launch direction in degrees, 0 = right, 90 = up
-    float spawnRadius = 0;     // particles start this far around the centre, at random
-    float gravity = 0;         // units per second², pulls down
-    float drag = 0;            // fraction of the speed lost per second
-    Range size{20, 20};        // units, at birth
-    float endSize = 1;         // size factor reached at the end of a particle's life
+    float delay = 0;                     // seconds after the start
+    Range lifetime{1, 1};                // seconds
+    Range speed{100, 200};               // reference units per second
+    Range angle{0, 360};                 // launch direction in degrees, 0 = right, 90 = up
+    float spawnRadius = 0;               // particles start this far around the centre, at random
+    float gravity = 0;                   // units per second², pulls down
+    float drag = 0;                      // fraction of the speed lost per second
+    Range size{20, 20};                  // units, at birth
+    float endSize = 1;                   // size factor reached at the end of a particle's life
     std::vector<Color> colors{Color{}};  // one picked at random per particle
-    float fadeStart = 1;       // fraction of the lifetime after which it fades out
-    float sway = 0;            // sideways swing, units
-    float swayFrequency = 0;   // swings per second
-    float flutter = 0;         // turns per second of a spinning paper scrap (width folds)
+    float fadeStart = 1;                 // fraction of the lifetime after which it fades out
+    float sway = 0;                      // sideways swing, units
+    float swayFrequency = 0;             // swings per second
+    float flutter = 0;                   // turns per second of a spinning paper scrap (width folds)
   };
 
   std::string name;

@@ -5,10 +5,10 @@
 #include "tween/Tweens.h"
 #include "ui/DialogBase.h"
 #include "ui/FieldReader.h"
-#include "ui/GraphicFade.h"
 #include "ui/Header.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
+#include "ui/UiTweens.h"
 
 void UIManager::LoadLayoutFields(FieldReader& fields) {
   fields.Objects("_dialogs", _dialogs);
@@ -66,15 +66,15 @@ void UIManager::Open(const std::string& name, float overFadeAlpha, float overFad
   if (_dialogFade) {
     _dialogFade->SetEnabled(true);
     _dialogFade->gameObject()->SetActive(true);
-    GraphicFade::To(*_dialogFade, 0, 0);
+    UiTweens::Fade(*_dialogFade, 0, 0);
   }
-  if (OverFade) GraphicFade::To(*OverFade, overFadeAlpha, overFadeTime);
+  if (OverFade) UiTweens::Fade(*OverFade, overFadeAlpha, overFadeTime);
   dialog->Initialize();
   dialog->Show();
   if (_dialogFade)
     Tweens::NewSequence()
-        .Append(GraphicFade::To(*_dialogFade, 0, 0))
-        .Append(GraphicFade::To(*_dialogFade, dialogFadeAlpha, dialogFadeTime))
+        .Append(UiTweens::Fade(*_dialogFade, 0, 0))
+        .Append(UiTweens::Fade(*_dialogFade, dialogFadeAlpha, dialogFadeTime))
         .SetTarget(_dialogFade);
 }
 
@@ -89,7 +89,7 @@ void UIManager::HideDialog(const std::string& name) {
   if (!_dialogFade) return;
   Image* fade = _dialogFade;
   Tweens::NewSequence()
-      .Append(GraphicFade::To(*fade, 0, 0.5f))
+      .Append(UiTweens::Fade(*fade, 0, 0.5f))
       .AppendCallback([fade] { fade->gameObject()->SetActive(false); })
       .SetTarget(fade);
 }
@@ -128,7 +128,7 @@ void UIManager::MoveTrapDialog(bool shown) {
   }
   if (OverFade) {
     OverFade->SetEnabled(true);
-    GraphicFade::To(*OverFade, 0.8f, 0.3f);
+    UiTweens::Fade(*OverFade, 0.8f, 0.3f);
   }
   trap->Initialize();
   Tweens::LocalMoveY(_trapDialog->transform(), DialogBase::SHOWN_Y, DialogDispTime);

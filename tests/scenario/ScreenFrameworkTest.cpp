@@ -27,7 +27,7 @@ struct ScreenFramework : ::testing::Test {
   void SetUp() override {
     std::ofstream(content.file("stages.json")) << GameHarness::MinimalDocument();
     game = std::make_unique<GameHarness>("file://" + content.file("stages.json"));
-    game->Frames(1);  // start-up: every layer and dialog created, the title shown
+    game->Frames(1);     // start-up: every layer and dialog created, the title shown
     game->Advance(0.5);  // the start-up slides (header and panels parking) are over
     sink = Log::AddSink([this](LogLevel level, const std::string& line) {
       if (level == LogLevel::Error) errors.push_back(line);
