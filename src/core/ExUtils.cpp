@@ -5,6 +5,7 @@
 
 #include "core/Log.h"
 #include "scene/Scene.h"
+#include "ui/Canvas.h"
 #include "ui/ParticleManager.h"
 #include "ui/ParticleSystem.h"
 #include "ui/ParticleTemplate.h"
@@ -50,9 +51,11 @@ void ExUtils::FlipPosition(GameObject* go, bool withRotation) {
 void ExUtils::ShowPs(const std::string& path, Vector3 pos, Vector3 scale) {
   auto effect = ParticleTemplate::Load(path);
   if (!effect) return;
-  ParticleManager* manager = ParticleManager::InstanceOrNull();
-  if (!manager) manager = Scene::Current() ? Scene::Current()->FindObjectOfType<ParticleManager>() : nullptr;
-  GameObject* parent = manager ? manager->EffectParent() : nullptr;
+  GameObject* parent = nullptr;
+  if (ParticleManager* manager = ParticleManager::InstanceOrNull())
+    parent = manager->EffectParent();
+  else if (Scene* s = Scene::Current())
+    if (Canvas* canvas = s->FindObjectOfType<Canvas>()) parent = canvas->gameObject();
   if (!parent) {
     Log::Error("ExUtils.ShowPs: no particle layer or canvas to show \"" + path + "\" on");
     return;

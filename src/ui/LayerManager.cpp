@@ -11,11 +11,6 @@ void LayerManager::LoadLayoutFields(FieldReader& fields) {
   fields.ComponentRef("_fade", _fade);
 }
 
-void LayerManager::SetLayoutForTest(std::vector<GameObject*> layers, FadeLayer* fade) {
-  _layers = std::move(layers);
-  _fade = fade;
-}
-
 LayerBase* LayerManager::LayerComponent(GameObject* go) {
   // The layer component is the one whose class carries the object's name.
   for (auto& c : go->components())

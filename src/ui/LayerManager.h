@@ -36,7 +36,6 @@ class LayerManager : public SingletonComponent<LayerManager>, public LayoutField
   void LoadLayoutFields(FieldReader& fields) override;
   // The layer objects by name, for the automation state and tests.
   const std::map<std::string, GameObject*>& layers() const { return _layersDictionary; }
-  void SetLayoutForTest(std::vector<GameObject*> layers, FadeLayer* fade);
 
  private:
   static LayerBase* LayerComponent(GameObject* go);

@@ -103,5 +103,6 @@ std::shared_ptr<const ParticleTemplate> ParticleTemplate::Load(const std::string
     Log::Error("particle template \"" + resourcePath + "\" could not be loaded");
     return nullptr;
   }
-  return FromJson(*j, resourcePath);
+  // Named by the last path segment, so a spawned object's name stays usable in child paths.
+  return FromJson(*j, resourcePath.substr(resourcePath.rfind('/') + 1));
 }

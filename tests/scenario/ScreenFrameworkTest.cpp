@@ -311,6 +311,20 @@ TEST_F(ScreenFramework, TheSlideTimeIsSharedSoADialogClosedAfterTheNetworkNotice
   EXPECT_EQ(DialogState("ConfigDialog"), "parked");
 }
 
+TEST_F(ScreenFramework, TheTrapPanelSlidesInOverTheDimmingAndItsCloseLiftsBoth) {
+  ui().IsTrapDialog = true;
+  game->Advance(0.5);
+  auto s = State();
+  EXPECT_EQ(s["dialogStates"]["TrapDialog"]["state"], "shown");
+  EXPECT_EQ(s["overFade"]["enabled"], true);
+  EXPECT_FLOAT_EQ(s["overFade"]["alpha"].get<float>(), 0.8f);
+  EXPECT_TRUE(Tap("Canvas/Dialogs/TrapDialog/btn_close"));
+  game->Advance(0.5);
+  s = State();
+  EXPECT_EQ(s["dialogStates"]["TrapDialog"]["state"], "parked");
+  EXPECT_EQ(s["overFade"]["enabled"], false);
+}
+
 TEST_F(ScreenFramework, AnUnknownDialogNameChangesNothing) {
   ui().ShowDialog("KeyDialog");
   game->Advance(0.5);

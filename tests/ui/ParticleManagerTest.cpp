@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DecorationFixture.h"
+#include "core/ExUtils.h"
 #include "scene/GameObject.h"
 #include "ui/ParticleManager.h"
 #include "ui/ParticleSystem.h"
@@ -78,6 +79,22 @@ TEST_F(ParticleManagerTest, ANameListedTwiceOrMissingIsLoggedAndTheRestLoads) {
   }
   EXPECT_EQ(listedTwice, 1);
   EXPECT_GE(missing, 1);
+}
+
+TEST_F(ParticleManagerTest, ShowPsPlaysATemplateByPathOnceAndDestroysItAfterItsDuration) {
+  ExUtils::ShowPs("Prefab/Particle/clear", {0, 100, 0}, {2, 2, 2});
+  ExUtils::ShowPs("Prefab/Particle/none", {0, 100, 0}, {1, 1, 1});
+  GameObject* effect = canvas->Find("clear(Clone)");
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(canvas->children().size(), 1u);
+  EXPECT_FLOAT_EQ(effect->transform().localScale.x, 2);
+  EXPECT_FLOAT_EQ(effect->transform().position().y, 100);
+  auto* system = effect->GetComponent<ParticleSystem>();
+  Frames(static_cast<int>(system->duration() * 60) - 1);
+  EXPECT_NE(canvas->Find("clear(Clone)"), nullptr);
+  Frames(2);
+  EXPECT_EQ(canvas->Find("clear(Clone)"), nullptr);
+  EXPECT_EQ(manager->playingCount(), 0u);  // not one of the manager's effects
 }
 
 TEST(ParticleTemplate, ABrokenFieldRejectsTheTemplateWithItsName) {
