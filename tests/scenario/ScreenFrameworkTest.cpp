@@ -335,6 +335,22 @@ TEST_F(ScreenFramework, AnUnknownDialogNameChangesNothing) {
   EXPECT_EQ(ui().GetDialog("KeyDialog"), nullptr);
 }
 
+TEST_F(ScreenFramework, ADialogControlClearedWithDeletePointerClickTakesANewAction) {
+  DialogBase* review = ui().GetDialog("ReviewDialog");
+  bool probe = false;
+  review->SetPointerClick("btn_close", [&probe] { probe = true; });
+  ASSERT_EQ(errors.size(), 1u);  // refused: the close is registered already
+  review->DeletePointerClick("btn_close");
+  review->SetPointerClick("btn_close", [&probe] { probe = true; });
+  EXPECT_EQ(errors.size(), 1u);
+  ui().ShowDialog("ReviewDialog");
+  game->Advance(1);
+  EXPECT_TRUE(Tap("Canvas/Dialogs/ReviewDialog/btn_close"));
+  game->Advance(1);
+  EXPECT_TRUE(probe);
+  EXPECT_EQ(DialogState("ReviewDialog"), "shown");  // the old close is gone
+}
+
 TEST_F(ScreenFramework, AMissingControlIsLoggedWithItsPath) {
   std::vector<std::string> warnings;
   int warn = Log::AddSink([&](LogLevel level, const std::string& line) {
