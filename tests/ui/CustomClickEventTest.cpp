@@ -44,13 +44,10 @@ TEST_F(CustomClickEventTest, ActionsRunByKindAndASecondRegistrationIsRefused) {
   std::vector<std::string> order;
   using T = CustomClickEvent::CallbackType;
   using A = CustomClickEvent::Animation;
-  EXPECT_TRUE(c->RegisterCallback(
-      T::PointerClick, [&] { order.push_back("click"); }, A::Default));
-  EXPECT_TRUE(c->RegisterCallback(
-      T::PointerDown, [&] { order.push_back("down"); }, A::None));
+  EXPECT_TRUE(c->RegisterCallback(T::PointerClick, [&] { order.push_back("click"); }, A::Default));
+  EXPECT_TRUE(c->RegisterCallback(T::PointerDown, [&] { order.push_back("down"); }, A::None));
   logs.clear();
-  EXPECT_FALSE(c->RegisterCallback(
-      T::PointerClick, [&] { order.push_back("second"); }, A::Default));
+  EXPECT_FALSE(c->RegisterCallback(T::PointerClick, [&] { order.push_back("second"); }, A::Default));
   EXPECT_EQ(logs.size(), 1u);
   Frames(1);
   ui->TapObject("Canvas/btn");
@@ -58,8 +55,7 @@ TEST_F(CustomClickEventTest, ActionsRunByKindAndASecondRegistrationIsRefused) {
   EXPECT_EQ(order, (std::vector<std::string>{"down", "click"}));
   EXPECT_FLOAT_EQ(ScaleX(), 1) << "down registered with None: no shrink; up falls back to Original";
   c->DeleteCallback();
-  EXPECT_TRUE(c->RegisterCallback(
-      T::PointerClick, [&] { order.push_back("after delete"); }, A::Default));
+  EXPECT_TRUE(c->RegisterCallback(T::PointerClick, [&] { order.push_back("after delete"); }, A::Default));
   ui->TapObject("Canvas/btn");
   Frames(1);
   EXPECT_EQ(order.back(), "after delete");
@@ -69,8 +65,8 @@ TEST_F(CustomClickEventTest, KzButtonHasOnlyThePressAnimationAndRefusesRegistrat
   auto* b = control->AddComponent<KZ_Button>();
   Frames(1);
   logs.clear();
-  EXPECT_FALSE(b->RegisterCallback(
-      CustomClickEvent::CallbackType::PointerClick, [] {}, CustomClickEvent::Animation::Default));
+  EXPECT_FALSE(b->RegisterCallback(CustomClickEvent::CallbackType::PointerClick, [] {},
+                                   CustomClickEvent::Animation::Default));
   EXPECT_EQ(logs.size(), 1u);
   ui->PointerDown(Centre());
   Frames(8);

@@ -35,8 +35,9 @@ struct SoundManagerTest : ::testing::Test {
     std::filesystem::create_directories(assets.file("sound"));
     std::filesystem::copy_file(std::string(ZK_SOURCE_DIR) + "/assets/sound/SoundTable.json",
                                assets.file("sound/SoundTable.json"));
-    const std::pair<const char*, double> lengths[] = {{"btn_click", 0.25},    {"bgk_music", 2.0}, {"stage_clear", 0.5},
-                                                      {"stage_failure", 0.5}, {"warp", 1.0},      {"play_tap", 0.125}};
+    const std::pair<const char*, double> lengths[] = {{"btn_click", 0.25}, {"bgk_music", 2.0},
+                                                      {"stage_clear", 0.5}, {"stage_failure", 0.5},
+                                                      {"warp", 1.0},        {"play_tap", 0.125}};
     for (auto& [id, seconds] : lengths) WriteFile(assets.file(std::string("sound/") + id + ".wav"), WavBytes(seconds));
     TextAssets::SetRoot(assets.path());
     SoundManager::TakeRecentPlays();
@@ -261,7 +262,7 @@ TEST_F(SoundManagerTest, TheShippedTableHasEverySoundTheScreensPlay) {
     const char* id;
     Type type;
     bool playAndLoopOnStart;
-  } want[] = {{"btn_click", Type::SoundEffect, false},   {"bgk_music", Type::Music, true},
+  } want[] = {{"btn_click", Type::SoundEffect, false},  {"bgk_music", Type::Music, true},
               {"stage_clear", Type::SoundEffect, false}, {"stage_failure", Type::SoundEffect, false},
               {"warp", Type::SoundEffect, false},        {"play_tap", Type::SoundEffect, false}};
   auto rows = SoundTable::Load();
