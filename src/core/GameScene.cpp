@@ -15,6 +15,7 @@
 #include "platform/Reachability.h"
 #include "resources/TextAssets.h"
 #include "scene/Scene.h"
+#include "screens/SectionPreview.h"
 #include "ui/DialogBase.h"
 #include "ui/Image.h"
 #include "ui/LayerManager.h"
@@ -170,6 +171,18 @@ void RegisterGameAutomation(AutomationDriver& driver) {
     for (auto& r : gm->levelSaveDataList)
       if (r) records.push_back({{"stageId", r->stageId}, {"status", r->status}, {"hints", r->hints}});
     s["progress"] = records;
+  });
+  driver.AddCommand("preview_section", [](const nlohmann::json& c) -> nlohmann::json {
+    Scene* scene = Scene::Current();
+    auto* preview = scene ? scene->FindObjectOfType<SectionPreview>(true) : nullptr;
+    if (!preview) throw std::runtime_error("the scene has no SectionPreview");
+    if (c.value("hide", false)) {
+      preview->Hide();
+      return nlohmann::json::object();
+    }
+    if (!preview->Show(c.at("case").get<int>(), c.at("section").get<int>()))
+      throw std::invalid_argument("no such case or section");
+    return nlohmann::json::object();
   });
   driver.AddCommand("network", [](const nlohmann::json& c) -> nlohmann::json {
     Reachability::SetOverride(c.at("online").get<bool>());

@@ -18,6 +18,7 @@
 #include "screens/NextLayer.h"
 #include "screens/PlayLayer.h"
 #include "screens/RetryLayer.h"
+#include "screens/SectionPreview.h"
 #include "screens/StageSelectLayer.h"
 #include "screens/TopLayer.h"
 #include "screens/TutorialLayer.h"
@@ -38,6 +39,8 @@ void RegisterScreenTypes() {
   ComponentRegistry::Register<Header>("Header");
   ComponentRegistry::Register<IconAnimation>("IconAnimation");
   ComponentRegistry::Register<SpriteAnimation>("SpriteAnimation");
+
+  ComponentRegistry::Register<SectionPreview>("SectionPreview");
 
   ComponentRegistry::Register<TopLayer>("TopLayer");
   ComponentRegistry::Register<TutorialLayer>("TutorialLayer");

@@ -1,5 +1,7 @@
 #include "ContentLint.h"
 
+#include "content/ContentPicture.h"
+
 #include <map>
 
 #include "content/JsonReadError.h"
@@ -48,7 +50,7 @@ bool ContentLint::HasErrors(const std::vector<LintFinding>& findings) {
 }
 
 const std::string& ContentLint::PlayPicture(const Data& data, const Section& section) {
-  return section.SectionID == 1 && data.StageId <= BEFORE_PICTURE_CASES ? data.IllustSub : data.Illust;
+  return ContentPicture::PlayPicture(data, section);
 }
 
 std::vector<LintFinding> ContentLint::Check(std::string_view documentText) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/ContentPicture.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,7 @@ class ContentLint {
   // The word row has this many answer slots; a longer word cannot be taken back.
   static constexpr int ANSWER_SLOTS = 5;
   // Cases numbered above this play without the before picture.
-  static constexpr int BEFORE_PICTURE_CASES = 10;
+  static constexpr int BEFORE_PICTURE_CASES = ContentPicture::BEFORE_PICTURE_CASES;
   static constexpr int MAX_SECTIONS = 4;
   static constexpr int MIN_RECT = 60;
 

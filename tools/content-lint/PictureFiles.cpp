@@ -3,19 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "resources/TextAssets.h"
+#include "content/ContentPicture.h"
 
-std::string PictureFiles::StripPng(const std::string& name) {
-  std::string out = name;
-  for (size_t at = out.find(".png"); at != std::string::npos; at = out.find(".png", at)) out.erase(at, 4);
-  return out;
-}
+std::string PictureFiles::StripPng(const std::string& name) { return ContentPicture::StripPng(name); }
 
 std::optional<std::string> PictureFiles::ResourcePath(const std::string& folder, const std::string& name) {
-  std::string path = folder + StripPng(name);
-  // The engine's own rule for resource paths: plain segments, no "..", not absolute.
-  if (!TextAssets::IsSafePath(path)) return std::nullopt;
-  return path;
+  return ContentPicture::ResourcePath(folder, name);
 }
 
 std::string PictureFiles::FileFor(const std::string& resourcePath) const {
