@@ -17,6 +17,7 @@ AutomationDriver::AutomationDriver(App& app) : _app(app) {
     if (!std::isfinite(seconds) || seconds < 0 || seconds > 3600) throw std::invalid_argument("seconds out of range");
     long frames = std::lround(seconds * 60.0);
     if (c.contains("frames")) frames = c.at("frames").get<long>();
+    if (frames < 0 || frames > 216000) throw std::invalid_argument("frames out of range");
     _app.Advance(static_cast<int>(frames));
     return {{"frames", frames}, {"time", Time::time}};
   });
@@ -67,14 +68,18 @@ nlohmann::json AutomationDriver::Execute(const nlohmann::json& command) {
 }
 
 std::string AutomationDriver::ExecuteLine(const std::string& line) {
+  // Invalid UTF-8 from outside (in a command or quoted back in an error) must not end
+  // the run: it is replaced in the answer.
+  auto dump = [](const nlohmann::json& answer) {
+    return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
   nlohmann::json command;
   try {
     command = nlohmann::json::parse(line);
   } catch (const std::exception& e) {
-    return nlohmann::json{{"ok", false}, {"error", std::string("not JSON: ") + e.what()}}.dump();
+    return dump({{"ok", false}, {"error", std::string("not JSON: ") + e.what()}});
   }
-  // Invalid UTF-8 from outside must not end the run: replace it in the answer.
-  return Execute(command).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return dump(Execute(command));
 }
 
 int AutomationDriver::Run(std::istream& in, std::ostream& out) {
