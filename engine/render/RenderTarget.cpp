@@ -9,10 +9,13 @@
 #include "core/Log.h"
 
 namespace {
+void EnsurePng() {
+  if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) Log::Warning(std::string("PNG support: ") + IMG_GetError());
+}
 void EnsureVideo() {
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     Log::Error(std::string("video could not start: ") + SDL_GetError());
-  if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) Log::Warning(std::string("PNG support: ") + IMG_GetError());
+  EnsurePng();
 }
 }  // namespace
 
@@ -37,7 +40,8 @@ std::unique_ptr<RenderTarget> RenderTarget::Window(const std::string& title, int
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::Offscreen(int w, int h) {
-  EnsureVideo();
+  // A software surface needs no video device: headless runs work with no display at all.
+  EnsurePng();
   std::unique_ptr<RenderTarget> t(new RenderTarget());
   t->Resize(w, h);
   return t;
