@@ -5,6 +5,7 @@
 #include "tween/Tweens.h"
 #include "ui/ControlWiring.h"
 #include "ui/Image.h"
+#include "ui/Slide.h"
 #include "ui/UIManager.h"
 #include "ui/UiTweens.h"
 
@@ -23,12 +24,12 @@ void DialogBase::Initialize() { gameObject()->SetActive(true); }
 void DialogBase::Show() {
   _open = true;
   _openedAt = ++g_openings;
-  Tweens::LocalMoveY(transform(), SHOWN_Y, DispTime());
+  Slide::LocalY(transform(), SHOWN_Y, DispTime());
 }
 
 void DialogBase::Hide() {
   _open = false;
-  Tweens::LocalMoveY(transform(), PARKED_Y, DispTime());
+  Slide::LocalY(transform(), PARKED_Y, DispTime());
 }
 
 void DialogBase::CloseWithDimming(float seconds) {

@@ -7,6 +7,7 @@
 #include "ui/FieldReader.h"
 #include "ui/Header.h"
 #include "ui/Image.h"
+#include "ui/Slide.h"
 #include "ui/Text.h"
 #include "ui/UiTweens.h"
 
@@ -113,7 +114,7 @@ void UIManager::MoveHeader(bool shown) {
     Log::Error("UIManager.IsHeader: no header in the scene");
     return;
   }
-  Tweens::LocalMoveY(_header->transform(), shown ? HEADER_SHOWN_Y : HEADER_HIDDEN_Y, HeaderDispTime);
+  Slide::LocalY(_header->transform(), shown ? HEADER_SHOWN_Y : HEADER_HIDDEN_Y, HeaderDispTime);
 }
 
 void UIManager::MoveTrapDialog(bool shown) {
@@ -123,7 +124,7 @@ void UIManager::MoveTrapDialog(bool shown) {
     return;
   }
   if (!shown) {
-    Tweens::LocalMoveY(_trapDialog->transform(), DialogBase::PARKED_Y, DialogDispTime);
+    Slide::LocalY(_trapDialog->transform(), DialogBase::PARKED_Y, DialogDispTime);
     return;
   }
   if (OverFade) {
@@ -131,7 +132,7 @@ void UIManager::MoveTrapDialog(bool shown) {
     UiTweens::Fade(*OverFade, 0.8f, 0.3f);
   }
   trap->Initialize();
-  Tweens::LocalMoveY(_trapDialog->transform(), DialogBase::SHOWN_Y, DialogDispTime);
+  Slide::LocalY(_trapDialog->transform(), DialogBase::SHOWN_Y, DialogDispTime);
 }
 
 void UIManager::SetBackCallback(std::function<void()> callback) {

@@ -417,3 +417,16 @@ TEST_F(ScreenFramework, ScreenshotOfTheClearBurstOverTheClearedScreen) {
 }
 
 }  // namespace
+
+// A notice opened while the start-up parking slide still runs must stay on screen: the
+// connectivity check of the first screen comes 0.1 s after start-up.
+TEST(ScreenFrameworkStartUp, ANoticeOpenedDuringTheParkingSlideStaysShown) {
+  GameHarness game("file://" + std::string(ZK_SOURCE_DIR) + "/content/stages.json");
+  game.Do({{"cmd", "network"}, {"online", false}});
+  game.Frames(1);
+  GameManager::Instance()->CheckNetwork();
+  game.Advance(1.0);
+  auto s = game.State();
+  EXPECT_EQ(s["dialogStates"]["NetworkDialog"]["state"], "shown");
+  EXPECT_EQ(s["dialogStates"]["NetworkDialog"]["y"], 0.0);
+}
