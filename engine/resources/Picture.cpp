@@ -9,17 +9,39 @@ namespace {
 unsigned long long g_nextPictureId = 1;
 }
 
-Picture::Picture(SDL_Surface* surface, std::string name)
-    : _surface(surface), _name(std::move(name)), _id(g_nextPictureId++) {
-  if (_surface && _surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(_surface);
-    _surface = converted;
-  }
+Picture::Picture(SDL_Surface* surface, std::string name) : _name(std::move(name)), _id(g_nextPictureId++) {
+  Adopt(surface);
   if (_surface) {
     _width = _surface->w;
     _height = _surface->h;
   }
+}
+
+Picture::Picture(std::string file, int width, int height, std::string name)
+    : _file(std::move(file)), _name(std::move(name)), _width(width), _height(height), _id(g_nextPictureId++) {}
+
+void Picture::Adopt(SDL_Surface* surface) const {
+  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    surface = converted;
+  }
+  _surface = surface;
+}
+
+SDL_Surface* Picture::surface() const {
+  if (_surface || _decodeFailed || _file.empty()) return _surface;
+  Adopt(IMG_Load(_file.c_str()));
+  // The header promised this size; pixels of another size would be drawn wrongly.
+  if (_surface && (_surface->w != _width || _surface->h != _height)) {
+    SDL_FreeSurface(_surface);
+    _surface = nullptr;
+  }
+  if (!_surface) {
+    _decodeFailed = true;
+    Log::Warning("picture could not be decoded: " + _name + " (" + IMG_GetError() + ")");
+  }
+  return _surface;
 }
 
 Picture::~Picture() {
@@ -44,7 +66,7 @@ std::shared_ptr<Picture> Picture::Solid(int width, int height, unsigned argb, co
 }
 
 unsigned Picture::PixelAt(int x, int y) const {
-  if (!_surface || x < 0 || y < 0 || x >= _width || y >= _height) return 0;
+  if (!surface() || x < 0 || y < 0 || x >= _width || y >= _height) return 0;
   const auto* row = static_cast<const unsigned char*>(_surface->pixels) + y * _surface->pitch;
   return reinterpret_cast<const Uint32*>(row)[x];
 }

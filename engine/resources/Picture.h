@@ -4,13 +4,17 @@
 
 struct SDL_Surface;
 
-// A decoded picture in memory (32-bit ARGB pixels), shared by every element that shows
-// it. Resources caches the pictures it loads by path; a RawImage may hold one made from
-// downloaded PNG bytes. Renderers turn it into textures of their own.
+// A picture (32-bit ARGB pixels), shared by every element that shows it. Resources caches
+// the pictures it loads by path; a RawImage may hold one made from downloaded PNG bytes.
+// Renderers turn it into textures of their own. A picture loaded from a PNG file knows
+// its size from the file's header and decodes its pixels when they are first asked for,
+// so the pictures of screens not shown yet take no memory.
 class Picture {
  public:
   // Takes ownership of the surface (converted to ARGB8888 when it is not).
   Picture(SDL_Surface* surface, std::string name);
+  // A PNG file of the given size, decoded on first use.
+  Picture(std::string file, int width, int height, std::string name);
   ~Picture();
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
@@ -25,12 +29,18 @@ class Picture {
   const std::string& name() const { return _name; }
   // Unique for the run, so caches never mistake a new picture for a freed one.
   unsigned long long id() const { return _id; }
-  SDL_Surface* surface() const { return _surface; }
+  // The pixels; null when a file could not be decoded (logged once).
+  SDL_Surface* surface() const;
+  bool decoded() const { return _surface != nullptr; }
   // Pixel at (x, y) from the top-left corner, as 0xAARRGGBB; 0 outside.
   unsigned PixelAt(int x, int y) const;
 
  private:
-  SDL_Surface* _surface;
+  void Adopt(SDL_Surface* surface) const;
+
+  mutable SDL_Surface* _surface = nullptr;
+  mutable bool _decodeFailed = false;
+  std::string _file;  // for pictures decoded on first use
   std::string _name;
   int _width = 0, _height = 0;
   unsigned long long _id;

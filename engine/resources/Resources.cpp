@@ -3,15 +3,32 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "core/Log.h"
 
 namespace {
+// Width and height from a PNG file's header, or nothing when it is not a PNG.
+std::optional<std::pair<int, int>> PngSize(const std::string& file) {
+  unsigned char h[24];
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
+  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (std::memcmp(h, sig, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return std::nullopt;
+  auto be = [&](int at) {
+    return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | uint32_t(h[at + 3]);
+  };
+  uint32_t w = be(16), hgt = be(20);
+  if (w == 0 || hgt == 0 || w > 16384 || hgt > 16384) return std::nullopt;
+  return std::make_pair(int(w), int(hgt));
+}
+
 struct ResourceState {
   std::string root = "assets";
   std::map<std::string, std::shared_ptr<Picture>> pictures;
@@ -79,12 +96,17 @@ std::shared_ptr<Picture> Resources::LoadPicture(const std::string& path) {
     Log::Warning("picture not found: " + path);
     return nullptr;
   }
-  SDL_Surface* s = IMG_Load(file.c_str());
-  if (!s) {
-    Log::Warning("picture could not be decoded: " + path + " (" + IMG_GetError() + ")");
-    return nullptr;
+  std::shared_ptr<Picture> pic;
+  if (auto size = PngSize(file)) {
+    pic = std::make_shared<Picture>(file, size->first, size->second, path);  // decoded when first drawn
+  } else {
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s) {
+      Log::Warning("picture could not be decoded: " + path + " (" + IMG_GetError() + ")");
+      return nullptr;
+    }
+    pic = std::make_shared<Picture>(s, path);
   }
-  auto pic = std::make_shared<Picture>(s, path);
   cache[path] = pic;
   return pic;
 }

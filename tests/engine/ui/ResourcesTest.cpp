@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -74,4 +75,44 @@ TEST(ResourcesTest, PictureFromDownloadedBytesDecodesPngAndRefusesGarbage) {
   EXPECT_EQ(Picture::FromBytes(garbage.data(), garbage.size(), "ad"), nullptr);
 }
 
+}  // namespace
+
+namespace {
+// A picture's size comes from its file's header; its pixels are decoded only when first
+// asked for (drawn), and a file that only looks like a PNG is logged then and draws nothing.
+TEST(ResourcesTest, PicturesKnowTheirSizeAtOnceAndDecodeOnFirstUse) {
+  Resources::SetRoot(std::string(ZK_SOURCE_DIR) + "/assets");
+  Resources::ClearCache();
+  auto pic = Resources::LoadPicture("scene/test/pattern");
+  ASSERT_TRUE(pic);
+  EXPECT_EQ(pic->width(), 200);
+  EXPECT_EQ(pic->height(), 150);
+  EXPECT_FALSE(pic->decoded());
+  EXPECT_NE(pic->PixelAt(10, 10), 0u);
+  EXPECT_TRUE(pic->decoded());
+}
+
+TEST(ResourcesTest, ATruncatedPngIsLoggedWhenFirstUsedAndGivesNoPixels) {
+  std::string root = std::string(ZK_BINARY_DIR) + "/broken_assets";
+  std::filesystem::create_directories(root);
+  // A valid signature and header claiming 64x64, then nothing.
+  const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                0,    0,   0,   64,  0,    0,    0,    64,   8, 6, 0, 0, 0};
+  std::ofstream(root + "/torn.png", std::ios::binary).write(reinterpret_cast<const char*>(head), sizeof head);
+  Resources::SetRoot(root);
+  Resources::ClearCache();
+  std::vector<std::string> lines;
+  int sink = Log::AddSink([&](LogLevel, const std::string& l) { lines.push_back(l); });
+  auto pic = Resources::LoadPicture("torn");
+  ASSERT_TRUE(pic);
+  EXPECT_EQ(pic->width(), 64);
+  EXPECT_EQ(pic->surface(), nullptr);
+  EXPECT_EQ(pic->surface(), nullptr);
+  EXPECT_EQ(pic->PixelAt(1, 1), 0u);
+  Log::RemoveSink(sink);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("picture could not be decoded: torn", 0), 0u);
+  Resources::SetRoot(std::string(ZK_SOURCE_DIR) + "/assets");
+  Resources::ClearCache();
+}
 }  // namespace
