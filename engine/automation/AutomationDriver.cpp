@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 #include "app/App.h"
 #include "core/Log.h"
@@ -9,6 +10,11 @@
 
 AutomationDriver::AutomationDriver(App& app) : _app(app) {
   _sink = Log::AddSink([this](LogLevel level, const std::string& line) {
+    // A run that never asks for the state keeps only the latest lines.
+    if (_log.size() >= kLogKept) {
+      _log.erase(_log.begin(), _log.begin() + kLogKept / 2);
+      ++_logDropped;
+    }
     _log.push_back({{"level", Log::LevelName(level)}, {"text", line}});
   });
 
@@ -26,6 +32,7 @@ AutomationDriver::AutomationDriver(App& app) : _app(app) {
     for (auto& p : _providers) p(s);
     s["log"] = std::move(_log);
     _log.clear();
+    if (_logDropped) s["logDropped"] = std::exchange(_logDropped, 0);
     return s;
   });
   AddCommand("background", [this](const nlohmann::json&) -> nlohmann::json {

@@ -38,7 +38,9 @@ class AutomationDriver {
   App& _app;
   std::map<std::string, Handler> _commands;
   std::vector<StateProvider> _providers;
+  static constexpr size_t kLogKept = 20000;
   std::vector<nlohmann::json> _log;
+  int _logDropped = 0;  // times older lines were dropped since the last state
   int _sink = 0;
   bool _quit = false;
 };

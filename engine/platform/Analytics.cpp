@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 namespace {
+constexpr size_t kRecentKept = 1000;
+
 struct AnalyticsState {
   std::string file;
   std::vector<std::string> recent;
@@ -26,6 +28,8 @@ void Analytics::SetLogFile(const std::string& path) {
 
 void Analytics::LogEvent(const std::string& name) {
   AnalyticsState& s = State();
+  // Only automation takes the recent events; a game that never asks keeps the last ones.
+  if (s.recent.size() >= kRecentKept) s.recent.erase(s.recent.begin());
   s.recent.push_back(name);
   Log::Info("Analytics event: " + name);
   if (s.file.empty()) return;
