@@ -1,5 +1,8 @@
 #include "UiCommands.h"
 
+#include <utility>
+#include <vector>
+
 #include "AutomationDriver.h"
 #include "app/App.h"
 #include "ui/UiSystem.h"
@@ -24,28 +27,21 @@ void RegisterUiCommands(AutomationDriver& driver, UiSystem& ui) {
     app.Advance(1);
     return {{"hit", hit}};
   });
-  driver.AddCommand("tap_at", [&ui, &app](const nlohmann::json& c) -> nlohmann::json {
-    Vector2 p = PointOf(c, ui);
-    ui.PointerDown(p);
-    ui.PointerUp(p);
-    app.Advance(1);
-    return nlohmann::json::object();
-  });
-  driver.AddCommand("press", [&ui, &app](const nlohmann::json& c) -> nlohmann::json {
-    ui.PointerDown(PointOf(c, ui));
-    app.Advance(1);
-    return nlohmann::json::object();
-  });
-  driver.AddCommand("move", [&ui, &app](const nlohmann::json& c) -> nlohmann::json {
-    ui.PointerMove(PointOf(c, ui));
-    app.Advance(1);
-    return nlohmann::json::object();
-  });
-  driver.AddCommand("release", [&ui, &app](const nlohmann::json& c) -> nlohmann::json {
-    ui.PointerUp(PointOf(c, ui));
-    app.Advance(1);
-    return nlohmann::json::object();
-  });
+  // Pointer steps at a point, each followed by one frame so the event system sees them.
+  using Step = void (UiSystem::*)(Vector2);
+  const std::pair<const char*, std::vector<Step>> steps[] = {
+      {"tap_at", {&UiSystem::PointerDown, &UiSystem::PointerUp}},
+      {"press", {&UiSystem::PointerDown}},
+      {"move", {&UiSystem::PointerMove}},
+      {"release", {&UiSystem::PointerUp}},
+  };
+  for (const auto& [name, calls] : steps)
+    driver.AddCommand(name, [&ui, &app, calls](const nlohmann::json& c) -> nlohmann::json {
+      Vector2 p = PointOf(c, ui);
+      for (Step call : calls) (ui.*call)(p);
+      app.Advance(1);
+      return nlohmann::json::object();
+    });
   driver.AddCommand("find", [&ui](const nlohmann::json& c) -> nlohmann::json {
     auto info = ui.Find(c.at("path").get<std::string>());
     nlohmann::json a = {{"exists", info.exists}};

@@ -1,8 +1,6 @@
 #include "TextAssets.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "Resources.h"
 #include "core/Log.h"
@@ -23,29 +21,4 @@ std::optional<std::string> TextAssets::FileFor(const std::string& path, const st
   return file.string();
 }
 
-std::optional<std::string> TextAssets::LoadText(const std::string& path, const std::string& extension) {
-  auto file = FileFor(path, extension);
-  if (!file) {
-    Log::Warning("Resource not found: " + path);
-    return std::nullopt;
-  }
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) {
-    Log::Warning("Resource cannot be read: " + path);
-    return std::nullopt;
-  }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::optional<nlohmann::json> TextAssets::LoadJson(const std::string& path) {
-  auto text = LoadText(path, ".json");
-  if (!text) return std::nullopt;
-  try {
-    return nlohmann::json::parse(*text);
-  } catch (const std::exception& e) {
-    Log::Error("Resource " + path + " is not valid JSON: " + e.what());
-    return std::nullopt;
-  }
-}
+std::optional<nlohmann::json> TextAssets::LoadJson(const std::string& path) { return Resources::LoadJson(path); }

@@ -16,7 +16,6 @@ class TextAssets {
   static bool IsSafePath(const std::string& path);
   // The file for a resource path with the given extension (".json"), or nothing.
   static std::optional<std::string> FileFor(const std::string& path, const std::string& extension);
-  static std::optional<std::string> LoadText(const std::string& path, const std::string& extension = ".json");
-  // Parsed JSON; nothing (and a log line) when missing or malformed.
+  // Parsed JSON; nothing (and a log line) when missing or malformed (Resources::LoadJson).
   static std::optional<nlohmann::json> LoadJson(const std::string& path);
 };

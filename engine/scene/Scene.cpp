@@ -37,19 +37,8 @@ bool ReportRoutineError(Routine::promise_type& p) {
 Scene::Scene() : _root(std::make_unique<GameObject>("<scene>", this)), _previous(g_current) { g_current = this; }
 
 Scene::~Scene() {
-  if (!_tornDown) {
-    // Destroying without teardown: still give every component its disable and destroy steps.
-    for (Component* c : std::vector<Component*>(_components))
-      if (c && c->_enableNotified) {
-        c->_enableNotified = false;
-        Guarded("OnDisable", c, [&] { c->OnDisable(); });
-      }
-    for (Component* c : std::vector<Component*>(_components))
-      if (c && c->_awoken && !c->_destroyed) {
-        c->_destroyed = true;
-        Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
-      }
-  }
+  // Destroying without teardown: still give every component its disable and destroy steps.
+  if (!_tornDown) DisableAndDestroyAll();
   _root.reset();
   _routines.clear();
   if (g_current == this) g_current = _previous;
@@ -119,9 +108,8 @@ void Scene::UpdateEnableState(Component* c) {
       c->_startQueued = true;
       _startQueue.push_back(c);
     }
-  } else if (!on && c->_enableNotified) {
-    c->_enableNotified = false;
-    Guarded("OnDisable", c, [&] { c->OnDisable(); });
+  } else if (!on) {
+    Disable(c);
   }
 }
 
@@ -306,13 +294,30 @@ void Scene::Destroy(Component* c) {
   _destroyComponents.push_back(c);
 }
 
-void Scene::DestroyComponentNow(Component* c) {
-  if (c->_enableNotified) {
-    c->_enableNotified = false;
-    Guarded("OnDisable", c, [&] { c->OnDisable(); });
-  }
+void Scene::Disable(Component* c) {
+  if (!c->_enableNotified) return;
+  c->_enableNotified = false;
+  Guarded("OnDisable", c, [&] { c->OnDisable(); });
+}
+
+void Scene::MarkDestroyed(Component* c) {
+  if (c->_destroyed) return;
   c->_destroyed = true;
   if (c->_awoken) Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
+}
+
+void Scene::DisableAndDestroyAll() {
+  // Hooks may add or remove components: walk a copy, skipping those gone meanwhile.
+  std::vector<Component*> all(_components);
+  for (Component* c : all)
+    if (c && c->_sceneIndex != static_cast<size_t>(-1)) Disable(c);
+  for (Component* c : all)
+    if (c && c->_sceneIndex != static_cast<size_t>(-1)) MarkDestroyed(c);
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+  Disable(c);
+  MarkDestroyed(c);
   GameObject* go = c->_gameObject;
   auto& comps = go->_components;
   auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
@@ -322,16 +327,9 @@ void Scene::DestroyComponentNow(Component* c) {
 void Scene::DestroyNow(GameObject* go) {
   ForEachComponent(go, [&](Component* c) {
     c->_destroyQueued = true;
-    if (c->_enableNotified) {
-      c->_enableNotified = false;
-      Guarded("OnDisable", c, [&] { c->OnDisable(); });
-    }
+    Disable(c);
   });
-  ForEachComponent(go, [&](Component* c) {
-    if (c->_destroyed) return;
-    c->_destroyed = true;
-    if (c->_awoken) Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
-  });
+  ForEachComponent(go, [&](Component* c) { MarkDestroyed(c); });
   GameObject* parent = go->_parent;
   auto& sib = parent->_children;
   auto it = std::find_if(sib.begin(), sib.end(), [&](auto& p) { return p.get() == go; });
@@ -359,20 +357,7 @@ void Scene::Teardown() {
     Component* c = _components[i];
     if (c && c->_awoken && !c->_destroyed) Guarded("OnApplicationQuit", c, [&] { c->OnApplicationQuit(); });
   }
-  for (size_t i = 0; i < _components.size(); ++i) {
-    Component* c = _components[i];
-    if (c && c->_enableNotified) {
-      c->_enableNotified = false;
-      Guarded("OnDisable", c, [&] { c->OnDisable(); });
-    }
-  }
-  for (size_t i = 0; i < _components.size(); ++i) {
-    Component* c = _components[i];
-    if (c && c->_awoken && !c->_destroyed) {
-      c->_destroyed = true;
-      Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
-    }
-  }
+  DisableAndDestroyAll();
   _tornDown = true;
 }
 

@@ -95,6 +95,10 @@ class Scene {
   void UpdateEnableState(Component* c);
   void StopRoutinesOfSubtree(GameObject* go);
   void DestroyNow(GameObject* go);
+  // The disable step, once per enable; the destroy step, once per component.
+  void Disable(Component* c);
+  void MarkDestroyed(Component* c);
+  void DisableAndDestroyAll();
   void DestroyComponentNow(Component* c);
 
   std::unique_ptr<GameObject> _root;

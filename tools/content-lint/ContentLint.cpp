@@ -1,9 +1,8 @@
 #include "ContentLint.h"
 
-#include "content/ContentPicture.h"
-
 #include <map>
 
+#include "content/ContentPicture.h"
 #include "content/JsonReadError.h"
 #include "content/RemoteData.h"
 #include "content/RemoteDataBlocks.h"
@@ -49,10 +48,6 @@ bool ContentLint::HasErrors(const std::vector<LintFinding>& findings) {
   return false;
 }
 
-const std::string& ContentLint::PlayPicture(const Data& data, const Section& section) {
-  return ContentPicture::PlayPicture(data, section);
-}
-
 std::vector<LintFinding> ContentLint::Check(std::string_view documentText) const {
   std::vector<LintFinding> out;
   std::unique_ptr<RemoteData> remote;
@@ -96,7 +91,7 @@ void ContentLint::CheckCase(const Data& data, size_t index, const std::string& a
                                     ": progress is created under stageId - 1 and read by position");
   }
   CheckPicture("illust/stage/", data.Illust, at + ".illust", true, out);
-  CheckPicture("illust/stage/", data.IllustSub, at + ".illustSub", data.StageId <= BEFORE_PICTURE_CASES, out);
+  CheckPicture("illust/stage/", data.IllustSub, at + ".illustSub", data.StageId <= ContentPicture::BEFORE_PICTURE_CASES, out);
   if (data.Section.empty()) Error(out, at + ".section", "the case has no sections");
   for (size_t j = 0; j < data.Section.size(); ++j) {
     CheckSection(data, data.Section[j], j, Index(at, "section", j), out);
@@ -164,7 +159,7 @@ void ContentLint::CheckRectangle(const Data& data, const Section& section, const
     Warning(out, at + ".answer_w", "the answer rectangle is smaller than " + std::to_string(MIN_RECT) + "x" +
                                        std::to_string(MIN_RECT) + " picture pixels: hard to hit with a finger");
   }
-  auto path = PictureFiles::ResourcePath("illust/stage/", PlayPicture(data, section));
+  auto path = ContentPicture::ResourcePath(ContentPicture::STAGE_FOLDER, ContentPicture::PlayPicture(data, section));
   if (!path) return;  // the picture itself has been reported
   auto size = _pictures.SizeOf(*path);
   if (!size) return;
@@ -190,7 +185,7 @@ std::string ContentLint::CheckPicture(const std::string& folder, const std::stri
     if (required) Error(out, at, "no picture named");
     return {};
   }
-  auto path = PictureFiles::ResourcePath(folder, name);
+  auto path = ContentPicture::ResourcePath(folder, name);
   if (!path) {
     Error(out, at, "\"" + name + "\" is not a plain resource name: it could reach outside assets/");
     return {};

@@ -1,5 +1,4 @@
 #pragma once
-#include "content/ContentPicture.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +20,6 @@ class ContentLint {
  public:
   // The word row has this many answer slots; a longer word cannot be taken back.
   static constexpr int ANSWER_SLOTS = 5;
-  // Cases numbered above this play without the before picture.
-  static constexpr int BEFORE_PICTURE_CASES = ContentPicture::BEFORE_PICTURE_CASES;
   static constexpr int MAX_SECTIONS = 4;
   static constexpr int MIN_RECT = 60;
 
@@ -31,9 +28,6 @@ class ContentLint {
   std::vector<LintFinding> Check(std::string_view documentText) const;
 
   static bool HasErrors(const std::vector<LintFinding>& findings);
-  // The picture the play screen shows for a section: the before picture on section 1 of the
-  // first cases, the illustration otherwise.
-  static const std::string& PlayPicture(const Data& data, const Section& section);
 
  private:
   void CheckCase(const Data& data, size_t index, const std::string& at, std::vector<LintFinding>& out) const;

@@ -8,6 +8,7 @@
 
 #include "ContentLint.h"
 #include "PictureFiles.h"
+#include "content/ContentPicture.h"
 #include "content/JsonReadError.h"
 #include "content/RemoteData.h"
 #include "content/RemoteDataBlocks.h"
@@ -40,8 +41,8 @@ LintRenderer::Result LintRenderer::Render(std::string_view documentText, const s
   for (const Data& data : RemoteDataBlocks::GetData(*remote)) {
     for (const Section& section : data.Section) {
       const bool word = !section.Correct.empty();
-      auto path = word ? PictureFiles::ResourcePath("illust/question_image/", section.QuestionImage)
-                       : PictureFiles::ResourcePath("illust/stage/", ContentLint::PlayPicture(data, section));
+      auto path = word ? ContentPicture::ResourcePath(ContentPicture::QUESTION_FOLDER, section.QuestionImage)
+                       : ContentPicture::ResourcePath(ContentPicture::STAGE_FOLDER, ContentPicture::PlayPicture(data, section));
       char name[64];
       std::snprintf(name, sizeof name, "case%02d_section%d.png", data.StageId, section.SectionID);
       if (!path) {

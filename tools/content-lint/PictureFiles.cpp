@@ -3,14 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "content/ContentPicture.h"
-
-std::string PictureFiles::StripPng(const std::string& name) { return ContentPicture::StripPng(name); }
-
-std::optional<std::string> PictureFiles::ResourcePath(const std::string& folder, const std::string& name) {
-  return ContentPicture::ResourcePath(folder, name);
-}
-
 std::string PictureFiles::FileFor(const std::string& resourcePath) const {
   return (std::filesystem::path(_root) / (resourcePath + ".png")).string();
 }

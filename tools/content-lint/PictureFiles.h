@@ -2,9 +2,9 @@
 #include <optional>
 #include <string>
 
-// Finds the built-in picture a content name refers to, the way the game does: the folder
-// ("illust/stage/") + the name with every ".png" removed, under the assets root, as a PNG.
-// Also reads a PNG's size from its header, which is all the rectangle checks need.
+// Finds the built-in picture of a resource path (ContentPicture turns a content name into
+// one, as the game does) under the assets root, as a PNG. Also reads a PNG's size from
+// its header, which is all the rectangle checks need.
 class PictureFiles {
  public:
   struct Size {
@@ -14,9 +14,6 @@ class PictureFiles {
 
   explicit PictureFiles(std::string assetsRoot) : _root(std::move(assetsRoot)) {}
 
-  static std::string StripPng(const std::string& name);
-  // The resource path ("illust/stage/case01_after"); nothing when it could leave assets/.
-  static std::optional<std::string> ResourcePath(const std::string& folder, const std::string& name);
 
   std::string FileFor(const std::string& resourcePath) const;
   bool Exists(const std::string& resourcePath) const;
