@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "core/Log.h"
-#include "scene/Scene.h"
-#include "scene/Time.h"
-#include "tween/TweenManager.h"
-#include "tween/Tweens.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 
 static void BM_StepLoopingScaleTweens(benchmark::State& state) {
   Log::SetEcho(false);

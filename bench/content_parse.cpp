@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "content/RemoteDataReader.h"
+#include "game/content/RemoteDataReader.h"
 
 namespace {
 using json = nlohmann::json;

@@ -13,15 +13,15 @@
 #include <memory>
 #include <vector>
 
-#include "render/FontLibrary.h"
-#include "render/RenderTarget.h"
-#include "resources/Picture.h"
-#include "scene/Scene.h"
-#include "ui/Canvas.h"
-#include "ui/CanvasScaler.h"
-#include "ui/Image.h"
-#include "ui/Text.h"
-#include "ui/UiSystem.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/resources/Picture.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 

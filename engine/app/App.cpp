@@ -1,14 +1,14 @@
-#include "App.h"
+#include "engine/app/App.h"
 
 #include <SDL.h>
 
 #include <chrono>
 #include <thread>
 
-#include "core/Log.h"
-#include "net/HttpClient.h"
-#include "tween/TweenManager.h"
-#include "scene/Time.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/TweenManager.h"
 
 App::App() : _scene(std::make_unique<Scene>()) {
   Time::Reset();

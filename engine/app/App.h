@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "scene/Scene.h"
+#include "engine/scene/Scene.h"
 
 union SDL_Event;
 

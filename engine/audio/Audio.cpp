@@ -1,8 +1,8 @@
-#include "Audio.h"
+#include "engine/audio/Audio.h"
 
-#include "MixerOutput.h"
-#include "SilentOutput.h"
-#include "core/Log.h"
+#include "engine/audio/MixerOutput.h"
+#include "engine/audio/SilentOutput.h"
+#include "engine/core/Log.h"
 
 std::unique_ptr<AudioOutput>& Audio::Current() {
   static std::unique_ptr<AudioOutput> output;

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "AudioOutput.h"
+#include "engine/audio/AudioOutput.h"
 
 // Chooses the audio output for the run. Init tries the sound device first and falls back
 // to the silent output with one log line; tests and automation runs ask for the silent

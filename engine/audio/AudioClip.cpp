@@ -1,8 +1,8 @@
-#include "AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
-#include "Audio.h"
-#include "core/Log.h"
-#include "resources/TextAssets.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/resources/TextAssets.h"
 
 AudioClip::AudioClip(std::string name, std::string file, double length, bool streamed, Data data)
     : _name(std::move(name)), _file(std::move(file)), _length(length), _streamed(streamed), _data(std::move(data)) {}

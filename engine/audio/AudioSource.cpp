@@ -1,10 +1,10 @@
-#include "AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 #include <algorithm>
 
-#include "Audio.h"
-#include "AudioClip.h"
-#include "scene/Time.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Time.h"
 
 namespace {
 constexpr double kEpsilon = 1e-9;

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "AudioOutput.h"
-#include "scene/Component.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/scene/Component.h"
 
 class AudioClip;
 

@@ -1,4 +1,4 @@
-#include "ClipLength.h"
+#include "engine/audio/ClipLength.h"
 
 #include <cstdint>
 #include <fstream>

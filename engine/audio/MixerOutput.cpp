@@ -1,4 +1,4 @@
-#include "MixerOutput.h"
+#include "engine/audio/MixerOutput.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "AudioClip.h"
-#include "ClipLength.h"
-#include "core/Log.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipLength.h"
+#include "engine/core/Log.h"
 
 namespace {
 constexpr int kFirstChannels = 32;

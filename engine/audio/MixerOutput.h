@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "AudioOutput.h"
+#include "engine/audio/AudioOutput.h"
 
 struct Mix_Chunk;
 

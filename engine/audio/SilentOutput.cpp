@@ -1,11 +1,11 @@
-#include "SilentOutput.h"
+#include "engine/audio/SilentOutput.h"
 
 #include <limits>
 
-#include "AudioClip.h"
-#include "ClipLength.h"
-#include "core/Log.h"
-#include "scene/Time.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipLength.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Time.h"
 
 namespace {
 // Game time is a sum of frame steps; a voice that ends on a frame's time counts as ended.

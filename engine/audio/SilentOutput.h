@@ -1,7 +1,7 @@
 #pragma once
 #include <unordered_map>
 
-#include "AudioOutput.h"
+#include "engine/audio/AudioOutput.h"
 
 // The output used when no sound device opens (headless runs, tests, CI machines). It
 // makes no sound but keeps every voice with its end on the game clock, read from the

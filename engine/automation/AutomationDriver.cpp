@@ -1,12 +1,12 @@
-#include "AutomationDriver.h"
+#include "engine/automation/AutomationDriver.h"
 
 #include <cmath>
 #include <iostream>
 #include <utility>
 
-#include "app/App.h"
-#include "core/Log.h"
-#include "scene/Time.h"
+#include "engine/app/App.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Time.h"
 
 AutomationDriver::AutomationDriver(App& app) : _app(app) {
   _sink = Log::AddSink([this](LogLevel level, const std::string& line) {

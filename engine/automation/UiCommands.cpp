@@ -1,11 +1,11 @@
-#include "UiCommands.h"
+#include "engine/automation/UiCommands.h"
 
 #include <utility>
 #include <vector>
 
-#include "AutomationDriver.h"
-#include "app/App.h"
-#include "ui/UiSystem.h"
+#include "engine/app/App.h"
+#include "engine/automation/AutomationDriver.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 Vector2 PointOf(const nlohmann::json& c, UiSystem& ui) {

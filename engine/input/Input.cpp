@@ -1,4 +1,4 @@
-#include "Input.h"
+#include "engine/input/Input.h"
 
 namespace {
 struct PointerState {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "Touch.h"
-#include "core/Math.h"
+#include "engine/core/Math.h"
+#include "engine/input/Touch.h"
 
 // The polled pointer state for this frame. Mouse and touch feed one pointer: it reads as
 // mouse button 0 and as touch 0 (phases synthesised: stationary when still, a press and

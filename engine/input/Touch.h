@@ -1,6 +1,6 @@
 #pragma once
-#include "TouchPhase.h"
-#include "core/Math.h"
+#include "engine/core/Math.h"
+#include "engine/input/TouchPhase.h"
 
 // One finger as the game polls it: position in screen pixels (y up from the bottom-left)
 // and its phase this frame.

@@ -1,11 +1,11 @@
-#include "net/HttpClient.h"
+#include "engine/net/HttpClient.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <mutex>
 
-#include "scene/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "net/HttpRequest.h"
+#include "engine/net/HttpRequest.h"
 
 class Scene;
 

@@ -1,12 +1,12 @@
-#include "net/HttpRequest.h"
+#include "engine/net/HttpRequest.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
 
-#include "net/HttpClient.h"
-#include "scene/Scene.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Scene.h"
 
 static_assert(CURL_ERROR_SIZE <= 256, "the error buffer of HttpRequest is too small");
 

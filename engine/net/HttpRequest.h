@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "net/HttpOptions.h"
+#include "engine/net/HttpOptions.h"
 
 class HttpClient;
 

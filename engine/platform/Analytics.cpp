@@ -1,9 +1,9 @@
-#include "Analytics.h"
+#include "engine/platform/Analytics.h"
 
 #include <chrono>
 #include <fstream>
 
-#include "core/Log.h"
+#include "engine/core/Log.h"
 #include <nlohmann/json.hpp>
 
 namespace {

@@ -1,11 +1,11 @@
-#include "DataDirectory.h"
+#include "engine/platform/DataDirectory.h"
 
 #include <SDL.h>
 
 #include <filesystem>
 #include <system_error>
 
-#include "core/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

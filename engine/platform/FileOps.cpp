@@ -1,4 +1,4 @@
-#include "FileOps.h"
+#include "engine/platform/FileOps.h"
 
 #include <cstdio>
 #include <fcntl.h>

@@ -1,13 +1,13 @@
-#include "PlayerPrefs.h"
+#include "engine/platform/PlayerPrefs.h"
 
 #include <nlohmann/json.hpp>
 
 #include <limits>
 #include <map>
 
-#include "DataDirectory.h"
-#include "SafeFile.h"
-#include "core/Log.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/SafeFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "PlayerPrefsSaver.h"
+#include "engine/platform/PlayerPrefsSaver.h"
 
-#include "PlayerPrefs.h"
+#include "engine/platform/PlayerPrefs.h"
 
 void PlayerPrefsSaver::OnApplicationPause(bool paused) {
   if (paused) PlayerPrefs::Save();

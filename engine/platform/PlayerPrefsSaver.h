@@ -1,5 +1,5 @@
 #pragma once
-#include "scene/Component.h"
+#include "engine/scene/Component.h"
 
 // Writes the preferences when the app goes to the background and at teardown, as a
 // phone engine does on its own. One of these lives on a manager object of the scene.

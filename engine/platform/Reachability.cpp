@@ -1,4 +1,4 @@
-#include "Reachability.h"
+#include "engine/platform/Reachability.h"
 
 #include <ifaddrs.h>
 #include <net/if.h>

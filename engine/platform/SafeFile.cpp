@@ -1,4 +1,4 @@
-#include "SafeFile.h"
+#include "engine/platform/SafeFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "FileOps.h"
+#include "engine/platform/FileOps.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "FontLibrary.h"
+#include "engine/render/FontLibrary.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/Log.h"
+#include "engine/core/Log.h"
 
 std::string FontLibrary::FindFamily(const std::string& family) {
   if (!FcInit()) return {};

@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "ui/TextMetrics.h"
+#include "engine/ui/TextMetrics.h"
 
 typedef struct _TTF_Font TTF_Font;
 

@@ -1,4 +1,4 @@
-#include "RenderTarget.h"
+#include "engine/render/RenderTarget.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 void EnsurePng() {

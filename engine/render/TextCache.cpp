@@ -1,9 +1,9 @@
-#include "TextCache.h"
+#include "engine/render/TextCache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "FontLibrary.h"
+#include "engine/render/FontLibrary.h"
 
 TextCache::~TextCache() { Clear(); }
 

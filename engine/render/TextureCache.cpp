@@ -1,8 +1,8 @@
-#include "TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 #include <SDL.h>
 
-#include "resources/Picture.h"
+#include "engine/resources/Picture.h"
 
 TextureCache::~TextureCache() { Clear(); }
 

@@ -1,15 +1,15 @@
-#include "UiRenderer.h"
+#include "engine/render/UiRenderer.h"
 
 #include <SDL.h>
 
 #include <cmath>
 
-#include "RenderTarget.h"
-#include "resources/Picture.h"
-#include "scene/GameObject.h"
-#include "ui/Canvas.h"
-#include "ui/Graphic.h"
-#include "ui/UiWalk.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/resources/Picture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiWalk.h"
 
 namespace {
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }

@@ -5,10 +5,10 @@
 
 #include <SDL_rect.h>
 
-#include "FontLibrary.h"
-#include "TextCache.h"
-#include "TextureCache.h"
-#include "ui/UiPainter.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/UiPainter.h"
 
 class Canvas;
 class GameObject;

@@ -1,9 +1,9 @@
-#include "Picture.h"
+#include "engine/resources/Picture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "core/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 unsigned long long g_nextPictureId = 1;

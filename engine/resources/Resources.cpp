@@ -1,4 +1,4 @@
-#include "Resources.h"
+#include "engine/resources/Resources.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "core/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 // Width and height from a PNG file's header, or nothing when it is not a PNG.

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Sprite.h"
+#include "engine/resources/Sprite.h"
 
 // The game's built-in resources, loaded by path relative to the assets root: forward
 // slashes, no extension (".png" is tried for pictures, ".json" for records). A path that

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "Picture.h"
-#include "core/Math.h"
+#include "engine/core/Math.h"
+#include "engine/resources/Picture.h"
 
 // The part of a picture an Image shows. Pictures are imported at 100 pixels per unit,
 // so a sprite's size in world units times 100 is its size in pixels (the play screen

@@ -1,9 +1,9 @@
-#include "TextAssets.h"
+#include "engine/resources/TextAssets.h"
 
 #include <filesystem>
 
-#include "Resources.h"
-#include "core/Log.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 // One assets root and one path rule for pictures, records and scene files alike.
 void TextAssets::SetRoot(const std::string& root) { Resources::SetRoot(root); }

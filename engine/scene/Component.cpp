@@ -1,12 +1,12 @@
-#include "Component.h"
+#include "engine/scene/Component.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <typeinfo>
 
-#include "GameObject.h"
-#include "Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 Component::~Component() {
   if (Scene* s = scene()) s->ForgetComponent(this);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Routine.h"
+#include "engine/scene/Routine.h"
 
 class GameObject;
 class Scene;

@@ -1,8 +1,8 @@
-#include "GameObject.h"
+#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 
-#include "Scene.h"
+#include "engine/scene/Scene.h"
 
 GameObject::GameObject(std::string name, Scene* scene) : _name(std::move(name)), _scene(scene) {}
 

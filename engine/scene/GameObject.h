@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Component.h"
-#include "RectTransform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
 
 class Scene;
 

@@ -1,6 +1,6 @@
-#include "RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
-#include "GameObject.h"
+#include "engine/scene/GameObject.h"
 
 RectTransform* RectTransform::parent() const {
   GameObject* p = _owner ? _owner->parent() : nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Math.h"
+#include "engine/core/Math.h"
 
 class GameObject;
 

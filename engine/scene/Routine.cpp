@@ -1,6 +1,6 @@
-#include "Routine.h"
+#include "engine/scene/Routine.h"
 
-#include "Time.h"
+#include "engine/scene/Time.h"
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
   auto& p = h.promise();

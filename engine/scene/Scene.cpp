@@ -1,10 +1,10 @@
-#include "Scene.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "Time.h"
-#include "core/Log.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Time.h"
 
 namespace {
 Scene* g_current = nullptr;

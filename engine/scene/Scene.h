@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "GameObject.h"
+#include "engine/scene/GameObject.h"
 
 // The one scene: the object tree, the lifecycle of every component, delayed calls,
 // routines, deferred destroys and the order of one frame. Engine modules that must

@@ -5,9 +5,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "Component.h"
-#include "Scene.h"
-#include "core/Log.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 
 // Base of every manager: one live instance per type T, reached through T::Instance().
 // The at-creation step registers the component; a second one removes itself. A manager

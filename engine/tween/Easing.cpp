@@ -1,4 +1,4 @@
-#include "Easing.h"
+#include "engine/tween/Easing.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string_view>
 
-#include "Ease.h"
+#include "engine/tween/Ease.h"
 
 // The ease table: maps linear progress 0..1 to eased progress. Back and elastic curves
 // leave 0..1 on the way; every curve starts at 0 and ends at 1. Constants follow the

@@ -1,6 +1,6 @@
-#include "Sequence.h"
+#include "engine/tween/Sequence.h"
 
-#include "SequenceCore.h"
+#include "engine/tween/SequenceCore.h"
 
 std::shared_ptr<SequenceCore> Sequence::timeline(const char* what) const {
   auto c = std::static_pointer_cast<SequenceCore>(_core.lock());

@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "Tween.h"
+#include "engine/tween/Tween.h"
 
 class SequenceCore;
 

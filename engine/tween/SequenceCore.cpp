@@ -1,9 +1,9 @@
-#include "SequenceCore.h"
+#include "engine/tween/SequenceCore.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 // A step that spans more cycles than this (a tiny looping sequence and a long frame)

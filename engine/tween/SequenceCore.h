@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "TweenCore.h"
+#include "engine/tween/TweenCore.h"
 
 // The timeline behind a Sequence handle: nested tweens and point callbacks placed at
 // times, kept in time order with insertion order among equal times. Each step moves a

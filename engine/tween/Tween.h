@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "TweenOptions.h"
+#include "engine/tween/TweenOptions.h"
 
 // Handle to one running tween, returned by the Tweens shortcuts and by a Sequence. Cheap
 // to copy; empty (every call a no-op) when default-made or once the tween has ended.

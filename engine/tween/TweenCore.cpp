@@ -1,12 +1,12 @@
-#include "TweenCore.h"
+#include "engine/tween/TweenCore.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
 
-#include "Easing.h"
-#include "core/Log.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Easing.h"
 
 TweenCore::TweenCore(double duration_, Ease ease_) : ease(ease_), duration(std::max(0.0, duration_)) {}
 

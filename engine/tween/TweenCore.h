@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Ease.h"
-#include "LoopType.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/LoopType.h"
 
 class GameObject;
 class Component;

@@ -1,11 +1,11 @@
-#include "TweenManager.h"
+#include "engine/tween/TweenManager.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "TweenCore.h"
-#include "scene/Scene.h"
-#include "scene/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/TweenCore.h"
 
 namespace {
 // Scenes with a manager. The scene's hook owns the manager, so an entry expires with its scene.

@@ -3,10 +3,10 @@
 #include <memory>
 #include <utility>
 
-#include "TweenCore.h"
-#include "core/Log.h"
-#include "scene/Component.h"
-#include "scene/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenCore.h"
 
 // The chainable options and controls shared by the Tween and Sequence handles. A handle
 // holds its tween weakly: once the tween has ended and the manager has let it go, every

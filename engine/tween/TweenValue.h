@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "core/Math.h"
+#include "engine/core/Math.h"
 
 // How a tweened value moves: the change from start to end, and the value k changes on
 // from the start (k is the eased progress, plus whole cycles for incremental loops).

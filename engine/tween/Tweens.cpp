@@ -1,11 +1,11 @@
-#include "Tweens.h"
+#include "engine/tween/Tweens.h"
 
-#include "SequenceCore.h"
-#include "TweenManager.h"
-#include "core/Log.h"
-#include "scene/GameObject.h"
-#include "scene/RectTransform.h"
-#include "scene/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/SequenceCore.h"
+#include "engine/tween/TweenManager.h"
 
 Tween Tweens::Register(std::shared_ptr<TweenCore> core, const GameObject* target) {
   TweenManager* manager = target && target->scene() ? &TweenManager::Attach(*target->scene()) : TweenManager::Current();

@@ -4,10 +4,10 @@
 #include <type_traits>
 #include <utility>
 
-#include "Sequence.h"
-#include "Tween.h"
-#include "ValueTween.h"
-#include "core/Math.h"
+#include "engine/core/Math.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/ValueTween.h"
 
 class GameObject;
 class RectTransform;

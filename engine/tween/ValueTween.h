@@ -2,8 +2,8 @@
 #include <functional>
 #include <utility>
 
-#include "TweenCore.h"
-#include "TweenValue.h"
+#include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenValue.h"
 
 // A tween of one value through a getter and a setter: the effect half of a tween. The
 // start value is read on the first step, so a tween created now starts from wherever

@@ -1,7 +1,7 @@
-#include "Button.h"
+#include "engine/ui/Button.h"
 
-#include "CanvasGroup.h"
-#include "scene/GameObject.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 
 bool Button::IsInteractable() const {
   if (!interactable) return false;

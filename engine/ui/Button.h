@@ -1,7 +1,7 @@
 #pragma once
-#include "PointerHandlers.h"
-#include "UiEvent.h"
-#include "scene/Component.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/UiEvent.h"
 
 // The standard button: runs onClick when pressed and released on it, unless it (or a
 // canvas group above it) is not interactable.

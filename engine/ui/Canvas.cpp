@@ -1,7 +1,7 @@
-#include "Canvas.h"
+#include "engine/ui/Canvas.h"
 
-#include "CanvasScaler.h"
-#include "scene/GameObject.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
 
 void Canvas::Awake() { SetScreenSize(_screen); }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Math.h"
-#include "scene/Component.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 
 // A root canvas: the object whose rectangle is the whole reference canvas, drawn as a
 // screen overlay. The UI system tells it the window size; it maps between window pixels

@@ -1,5 +1,5 @@
 #pragma once
-#include "scene/Component.h"
+#include "engine/scene/Component.h"
 
 // Alpha and input switches for a whole subtree: its alpha multiplies every element
 // below; blocksRaycasts false lets taps fall through; interactable false disables the

@@ -1,4 +1,4 @@
-#include "CanvasScaler.h"
+#include "engine/ui/CanvasScaler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Math.h"
-#include "scene/Component.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 
 // Scales the root canvas with the window. The canvas keeps the reference size
 // (750x1334) and is letterboxed: the whole canvas is always visible, centred, with bars

@@ -1,12 +1,12 @@
-#include "EventSystem.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 
-#include "Canvas.h"
-#include "Graphic.h"
-#include "PointerHandlers.h"
-#include "UiWalk.h"
-#include "scene/Scene.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/UiWalk.h"
 
 template <class H>
 GameObject* EventSystem::FindHandler(GameObject* go) {

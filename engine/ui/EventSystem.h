@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "PointerEventData.h"
-#include "core/Math.h"
+#include "engine/core/Math.h"
+#include "engine/ui/PointerEventData.h"
 
 class GameObject;
 class Scene;

@@ -1,4 +1,4 @@
-#include "Graphic.h"
+#include "engine/ui/Graphic.h"
 
 Material& Graphic::material() {
   if (!_material) _material = std::make_unique<Material>();

@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "Material.h"
-#include "UiNode.h"
-#include "UiPainter.h"
-#include "scene/Component.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/UiNode.h"
+#include "engine/ui/UiPainter.h"
 
 // Base of every drawn element (Image, RawImage, Text): a colour whose alpha multiplies
 // with the canvas groups above, whether taps hit it, and a material of float properties.

@@ -1,7 +1,7 @@
-#include "Image.h"
+#include "engine/ui/Image.h"
 
-#include "resources/Resources.h"
-#include "scene/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
   _sprite = std::move(sprite);

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "Graphic.h"
-#include "resources/Sprite.h"
+#include "engine/resources/Sprite.h"
+#include "engine/ui/Graphic.h"
 
 // A picture element. With no sprite it fills its rectangle with its colour (panels,
 // covers, touch blockers); with a sprite whose picture failed to load it draws nothing

@@ -1,4 +1,4 @@
-#include "LineBreaker.h"
+#include "engine/ui/LineBreaker.h"
 
 namespace {
 const std::u32string kClosing =

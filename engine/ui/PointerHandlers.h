@@ -1,5 +1,5 @@
 #pragma once
-#include "PointerEventData.h"
+#include "engine/ui/PointerEventData.h"
 
 // The pointer events a component can receive from the EventSystem: one small interface
 // per kind, as the UI toolkit the game was written for has them. A component implements

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "Graphic.h"
-#include "resources/Picture.h"
+#include "engine/resources/Picture.h"
+#include "engine/ui/Graphic.h"
 
 // An element that shows a whole texture, such as a picture downloaded at run time. With
 // no texture it draws nothing.

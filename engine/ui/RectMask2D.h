@@ -1,5 +1,5 @@
 #pragma once
-#include "scene/Component.h"
+#include "engine/scene/Component.h"
 
 // Clips everything below this object to its rectangle, for drawing and for taps (the
 // viewport of a scroll view). Nested masks intersect.

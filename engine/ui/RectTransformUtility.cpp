@@ -1,7 +1,7 @@
-#include "RectTransformUtility.h"
+#include "engine/ui/RectTransformUtility.h"
 
-#include "Canvas.h"
-#include "scene/GameObject.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 Vector2 RectTransformUtility::CanvasToLocal(const Canvas& canvas, const RectTransform& rect, Vector2 p) {
   return rect.WorldToLocal(canvas.transform().LocalToWorld(p));

@@ -1,9 +1,9 @@
-#include "ScrollRect.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
 
-#include "Canvas.h"
-#include "scene/GameObject.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 RectTransform& ScrollRect::View() const { return viewport ? *viewport : transform(); }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "PointerHandlers.h"
-#include "scene/Component.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/PointerHandlers.h"
 
 class RectTransform;
 

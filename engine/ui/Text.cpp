@@ -1,10 +1,10 @@
-#include "Text.h"
+#include "engine/ui/Text.h"
 
 #include <cmath>
 
-#include "LineBreaker.h"
-#include "TextMetrics.h"
-#include "scene/GameObject.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/LineBreaker.h"
+#include "engine/ui/TextMetrics.h"
 
 const std::vector<Text::Line>& Text::Lines() const {
   float width = transform().size().x;

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "Graphic.h"
-#include "TextAnchor.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
 
 // A text element: UTF-8 (Japanese) text in a font size of reference units, wrapped to
 // its rectangle's width with the Japanese line-breaking rules of LineBreaker. Lines that

@@ -1,6 +1,6 @@
-#include "TextMetrics.h"
+#include "engine/ui/TextMetrics.h"
 
-#include "LineBreaker.h"
+#include "engine/ui/LineBreaker.h"
 
 namespace {
 class EstimatedMetrics : public TextMetrics {

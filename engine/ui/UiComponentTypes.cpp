@@ -1,16 +1,16 @@
 // The engine's own UI types as scene files name them, with the fields each takes.
-#include "Button.h"
-#include "Canvas.h"
-#include "CanvasGroup.h"
-#include "CanvasScaler.h"
-#include "ComponentRegistry.h"
-#include "FieldReader.h"
-#include "Image.h"
-#include "RawImage.h"
-#include "RectMask2D.h"
-#include "ScrollRect.h"
-#include "Text.h"
-#include "resources/Resources.h"
+#include "engine/resources/Resources.h"
+#include "engine/sceneio/ComponentRegistry.h"
+#include "engine/sceneio/FieldReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 namespace {
 void GraphicFields(Graphic& g, FieldReader& f) {

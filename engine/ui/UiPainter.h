@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/Math.h"
+#include "engine/core/Math.h"
 
 class Picture;
 

@@ -1,20 +1,20 @@
-#include "UiSystem.h"
+#include "engine/ui/UiSystem.h"
 
 #include <SDL.h>
 
-#include "Canvas.h"
-#include "EventSystem.h"
-#include "Graphic.h"
-#include "Image.h"
-#include "RawImage.h"
-#include "Text.h"
-#include "UiWalk.h"
-#include "input/Input.h"
-#include "input/Screen.h"
-#include "render/FontLibrary.h"
-#include "render/RenderTarget.h"
-#include "render/UiRenderer.h"
-#include "scene/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiWalk.h"
 
 UiSystem::UiSystem(const Options& o) {
   _target = o.offscreen ? RenderTarget::Offscreen(o.width, o.height)

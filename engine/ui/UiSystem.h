@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Math.h"
+#include "engine/core/Math.h"
 
 union SDL_Event;
 class EventSystem;

@@ -1,8 +1,8 @@
-#include "UiTweens.h"
+#include "engine/ui/UiTweens.h"
 
-#include "CanvasGroup.h"
-#include "Graphic.h"
-#include "tween/Tweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 Tween UiTweens::Fade(Graphic& graphic, float endAlpha, float duration) {
   Ref<Graphic> g(&graphic);

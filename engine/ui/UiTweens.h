@@ -1,5 +1,5 @@
 #pragma once
-#include "tween/Tween.h"
+#include "engine/tween/Tween.h"
 
 class CanvasGroup;
 class Graphic;

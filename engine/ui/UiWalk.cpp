@@ -1,11 +1,11 @@
-#include "UiWalk.h"
+#include "engine/ui/UiWalk.h"
 
 #include <algorithm>
 
-#include "Canvas.h"
-#include "CanvasGroup.h"
-#include "RectMask2D.h"
-#include "scene/GameObject.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace {
 struct Frame {

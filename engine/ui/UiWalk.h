@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "UiNode.h"
+#include "engine/ui/UiNode.h"
 
 class Canvas;
 class GameObject;

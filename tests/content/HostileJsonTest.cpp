@@ -6,13 +6,13 @@
 #include <sstream>
 #include <string>
 
-#include "LogCapture.h"
-#include "content/BoundedJson.h"
-#include "content/InputJson.h"
-#include "content/JSON.h"
-#include "content/JsonReadError.h"
-#include "content/JsonUtility_KZ.h"
-#include "content/RemoteDataReader.h"
+#include "game/content/BoundedJson.h"
+#include "game/content/InputJson.h"
+#include "game/content/JSON.h"
+#include "game/content/JsonReadError.h"
+#include "game/content/JsonUtility_KZ.h"
+#include "game/content/RemoteDataReader.h"
+#include "tests/content/LogCapture.h"
 
 namespace {
 namespace fs = std::filesystem;

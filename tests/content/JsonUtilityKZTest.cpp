@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
-#include "content/JsonUtility_KZ.h"
+#include "game/content/JsonUtility_KZ.h"
+#include "tests/content/LogCapture.h"
 
 namespace {
 using json = nlohmann::json;

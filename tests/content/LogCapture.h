@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Log.h"
+#include "engine/core/Log.h"
 
 // Collects the log lines written while it lives, and keeps them off standard error.
 class LogCapture {

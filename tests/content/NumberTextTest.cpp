@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "content/NumberText.h"
+#include "game/content/NumberText.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "content/JsonReadError.h"
-#include "content/RemoteDataBlocks.h"
-#include "content/RemoteDataReader.h"
+#include "game/content/JsonReadError.h"
+#include "game/content/RemoteDataBlocks.h"
+#include "game/content/RemoteDataReader.h"
 
 namespace {
 

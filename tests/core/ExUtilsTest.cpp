@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/ExUtils.h"
-#include "scene/Scene.h"
+#include "engine/scene/Scene.h"
+#include "game/core/ExUtils.h"
 
 TEST(ExUtils, FlipNormalsReversesEveryTriangle) {
   Mesh m;

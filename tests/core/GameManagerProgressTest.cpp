@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "content/RemoteDataManager.h"
-#include "core/GameManager.h"
-#include "core/SaveManager.h"
-#include "core/SaveStoreFixture.h"
-#include "core/Utilities.h"
-#include "platform/TempDataDir.h"
-#include "scene/Scene.h"
+#include "engine/scene/Scene.h"
+#include "game/content/RemoteDataManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
+#include "game/core/Utilities.h"
+#include "tests/core/SaveStoreFixture.h"
+#include "tests/platform/TempDataDir.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "ads/AdSlotPlaceholder.h"
-#include "core/GameManager.h"
-#include "support/GameHarness.h"
+#include "game/ads/AdSlotPlaceholder.h"
+#include "game/core/GameManager.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 

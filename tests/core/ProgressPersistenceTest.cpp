@@ -3,9 +3,9 @@
 #include <fstream>
 #include <string>
 
-#include "core/GameManager.h"
-#include "platform/TempDataDir.h"
-#include "support/GameHarness.h"
+#include "game/core/GameManager.h"
+#include "tests/platform/TempDataDir.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <random>
 #include <string>
 
-#include "core/SaveManager.h"
-#include "core/Utilities.h"
-#include "platform/TempDataDir.h"
-#include "scene/Scene.h"
+#include "engine/scene/Scene.h"
+#include "game/core/SaveManager.h"
+#include "game/core/Utilities.h"
+#include "tests/platform/TempDataDir.h"
 
 namespace {
 

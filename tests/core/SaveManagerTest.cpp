@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/SaveNode.h"
-#include "core/SaveStoreFixture.h"
-#include "platform/FaultyFileOps.h"
+#include "game/core/SaveNode.h"
+#include "tests/core/SaveStoreFixture.h"
+#include "tests/platform/FaultyFileOps.h"
 
 namespace {
 

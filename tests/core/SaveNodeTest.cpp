@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/SaveNode.h"
+#include "game/core/SaveNode.h"
 
 namespace {
 

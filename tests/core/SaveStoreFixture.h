@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "core/ISaveable.h"
-#include "core/SaveManager.h"
-#include "platform/TempDataDir.h"
-#include "scene/Scene.h"
-#include "ui/SoundManager.h"
+#include "engine/scene/Scene.h"
+#include "game/core/ISaveable.h"
+#include "game/core/SaveManager.h"
+#include "game/ui/SoundManager.h"
+#include "tests/platform/TempDataDir.h"
 
 // Stands in for GameManager: an entry the test sets, under the id it is given.
 struct EntrySaveable : ISaveable {

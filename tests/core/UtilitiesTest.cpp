@@ -5,7 +5,7 @@
 #include <climits>
 #include <string>
 
-#include "core/Utilities.h"
+#include "game/core/Utilities.h"
 
 namespace {
 

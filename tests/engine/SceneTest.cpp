@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "scene/Scene.h"
-#include "scene/SingletonComponent.h"
-#include "scene/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SingletonComponent.h"
+#include "engine/scene/Time.h"
 
 namespace {
 

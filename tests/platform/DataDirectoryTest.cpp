@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/DataDirectory.h"
-#include "platform/TempDataDir.h"
+#include "engine/platform/DataDirectory.h"
+#include "tests/platform/TempDataDir.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/FileOps.h"
+#include "engine/platform/FileOps.h"
 
 // File calls that fail on request: the nth call of one kind fails with `error` (a full
 // disk by default), or every call of it from the nth on while `sticky` is set. Writes

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/FaultyFileOps.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/PlayerPrefsSaver.h"
-#include "platform/TempDataDir.h"
-#include "scene/Scene.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/PlayerPrefsSaver.h"
+#include "engine/scene/Scene.h"
+#include "tests/platform/FaultyFileOps.h"
+#include "tests/platform/TempDataDir.h"
 
 namespace {
 

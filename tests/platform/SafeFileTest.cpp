@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/FaultyFileOps.h"
-#include "platform/SafeFile.h"
-#include "platform/TempDataDir.h"
+#include "engine/platform/SafeFile.h"
+#include "tests/platform/FaultyFileOps.h"
+#include "tests/platform/TempDataDir.h"
 
 namespace {
 

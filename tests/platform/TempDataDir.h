@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/Log.h"
-#include "platform/DataDirectory.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SafeFile.h"
-#include "support/TempDir.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SafeFile.h"
+#include "tests/support/TempDir.h"
 
 // A fresh, empty data directory for one test (removed afterwards), with the log lines
 // written meanwhile. It also puts back the real file calls and forgets loaded preferences.

@@ -4,9 +4,9 @@
 #include <chrono>
 #include <thread>
 
-#include "content/RemoteDataManager.h"
-#include "support/GameHarness.h"
-#include "tools/ChildProcess.h"
+#include "game/content/RemoteDataManager.h"
+#include "tests/support/GameHarness.h"
+#include "tests/tools/ChildProcess.h"
 
 // The download failures a player can meet, served by the real content server with its
 // fault injection: each leaves the game without content until the offline dialog

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "content/RemoteDataManager.h"
-#include "support/GameHarness.h"
-#include "support/ScriptedServer.h"
+#include "game/content/RemoteDataManager.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/ScriptedServer.h"
 
 namespace {
 

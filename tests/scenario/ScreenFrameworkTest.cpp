@@ -4,18 +4,18 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/GameManager.h"
-#include "core/Log.h"
-#include "render/RenderTarget.h"
-#include "scene/GameObject.h"
-#include "support/GameHarness.h"
-#include "ui/DialogBase.h"
-#include "ui/Image.h"
-#include "ui/LayerBase.h"
-#include "ui/LayerManager.h"
-#include "ui/ParticleManager.h"
-#include "ui/Text.h"
-#include "ui/UIManager.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/ui/DialogBase.h"
+#include "game/ui/LayerBase.h"
+#include "game/ui/LayerManager.h"
+#include "game/ui/ParticleManager.h"
+#include "game/ui/UIManager.h"
+#include "tests/support/GameHarness.h"
 
 // The screen switches, dialogs and header of the real scene, driven as the screens
 // drive them: through LayerManager and UIManager, and through taps on the header.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "content/RemoteDataManager.h"
-#include "support/GameHarness.h"
+#include "game/content/RemoteDataManager.h"
+#include "tests/support/GameHarness.h"
 
 // The in-game debug view of a section must draw the answer rectangle where the document
 // puts it: the picture fills 750x800 reference units with its top edge at y 100, so a

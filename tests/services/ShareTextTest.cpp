@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/EditorSettingData.h"
-#include "resources/TextAssets.h"
-#include "services/ShareText.h"
+#include "engine/resources/TextAssets.h"
+#include "game/core/EditorSettingData.h"
+#include "game/services/ShareText.h"
 
 TEST(ShareText, FillsTheTitleAndTheOneBasedSectionNumberOnce) {
   EXPECT_EQ(ShareText::Format("{0} {1}", "Harbour", 2), "Harbour 3");

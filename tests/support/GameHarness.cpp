@@ -1,17 +1,17 @@
-#include "GameHarness.h"
+#include "tests/support/GameHarness.h"
 
 #include <chrono>
 #include <thread>
 
-#include "ads/AdSlotPlaceholder.h"
-#include "audio/Audio.h"
-#include "automation/UiCommands.h"
-#include "content/RemoteDataManager.h"
-#include "core/GameScene.h"
-#include "platform/Analytics.h"
-#include "platform/DataDirectory.h"
-#include "platform/Reachability.h"
-#include "resources/TextAssets.h"
+#include "engine/audio/Audio.h"
+#include "engine/automation/UiCommands.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/Reachability.h"
+#include "engine/resources/TextAssets.h"
+#include "game/ads/AdSlotPlaceholder.h"
+#include "game/app/GameScene.h"
+#include "game/content/RemoteDataManager.h"
 
 GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataDir, int width, int height) {
   if (dataDir.empty()) {

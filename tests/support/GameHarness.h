@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 
-#include "TempDir.h"
-#include "app/App.h"
-#include "automation/AutomationDriver.h"
-#include "ui/UiSystem.h"
+#include "engine/app/App.h"
+#include "engine/automation/AutomationDriver.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/support/TempDir.h"
 #include <nlohmann/json.hpp>
 
 // Boots the real game scene in-process on the virtual clock, with the repository's

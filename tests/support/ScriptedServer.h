@@ -3,7 +3,7 @@
 #include <mutex>
 #include <string>
 
-#include "engine/net/LoopbackServer.h"
+#include "tests/engine/net/LoopbackServer.h"
 
 // A loopback HTTP server whose answers a scenario test sets, and changes, per path.
 class ScriptedServer {

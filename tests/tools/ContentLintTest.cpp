@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "ContentLint.h"
-#include "LintRenderer.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
+#include "tools/content-lint/ContentLint.h"
+#include "tools/content-lint/LintRenderer.h"
 
 namespace {
 using json = nlohmann::json;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/net/LoopbackServer.h"
-#include "net/HttpClient.h"
-#include "tools/ChildProcess.h"
+#include "engine/net/HttpClient.h"
+#include "tests/engine/net/LoopbackServer.h"
+#include "tests/tools/ChildProcess.h"
 
 namespace fs = std::filesystem;
 

@@ -1,9 +1,9 @@
-#include "engine/ui/UiFixture.h"
-#include "ui/Canvas.h"
-#include "ui/CanvasScaler.h"
-#include "ui/CustomClickEvent.h"
-#include "ui/Image.h"
-#include "ui/KZ_Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "game/ui/CustomClickEvent.h"
+#include "game/ui/KZ_Button.h"
+#include "tests/engine/ui/UiFixture.h"
 
 namespace {
 

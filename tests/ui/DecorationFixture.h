@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/ui/UiFixture.h"
-#include "ui/Canvas.h"
-#include "ui/CanvasScaler.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "tests/engine/ui/UiFixture.h"
 
 // The UI fixture with a 750x1334 offscreen window and a root canvas to put elements on.
 struct DecorationFixture : UiFixture {

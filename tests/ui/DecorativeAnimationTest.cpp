@@ -1,9 +1,9 @@
-#include "DecorationFixture.h"
-#include "resources/Picture.h"
-#include "scene/GameObject.h"
-#include "ui/IconAnimation.h"
-#include "ui/Image.h"
-#include "ui/SpriteAnimation.h"
+#include "engine/resources/Picture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/ui/IconAnimation.h"
+#include "game/ui/SpriteAnimation.h"
+#include "tests/ui/DecorationFixture.h"
 
 namespace {
 

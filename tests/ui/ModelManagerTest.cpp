@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "input/Input.h"
-#include "input/Screen.h"
-#include "scene/Scene.h"
-#include "ui/ModelManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Scene.h"
+#include "game/ui/ModelManager.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <nlohmann/json.hpp>
 
-#include "DecorationFixture.h"
-#include "core/ExUtils.h"
-#include "scene/GameObject.h"
-#include "ui/ParticleManager.h"
-#include "ui/ParticleSystem.h"
-#include "ui/ParticleTemplate.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/ExUtils.h"
+#include "game/ui/ParticleManager.h"
+#include "game/ui/ParticleSystem.h"
+#include "game/ui/ParticleTemplate.h"
+#include "tests/ui/DecorationFixture.h"
 
 namespace {
 

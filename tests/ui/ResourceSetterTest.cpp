@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "scene/Scene.h"
-#include "ui/ResourceSetter.h"
+#include "engine/scene/Scene.h"
+#include "game/ui/ResourceSetter.h"
 
 namespace {
 

@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "audio/Audio.h"
-#include "audio/AudioClip.h"
-#include "core/SaveManager.h"
-#include "engine/audio/AudioTestFiles.h"
-#include "engine/audio/RecordingOutput.h"
-#include "platform/TempDataDir.h"
-#include "resources/TextAssets.h"
-#include "scene/Scene.h"
-#include "scene/Time.h"
-#include "support/TempDir.h"
-#include "ui/SoundManager.h"
-#include "ui/SoundTable.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/resources/TextAssets.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "game/core/SaveManager.h"
+#include "game/ui/SoundManager.h"
+#include "game/ui/SoundTable.h"
+#include "tests/engine/audio/AudioTestFiles.h"
+#include "tests/engine/audio/RecordingOutput.h"
+#include "tests/platform/TempDataDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 using namespace audio_test;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "input/Input.h"
-#include "ui/TouchManager.h"
+#include "engine/input/Input.h"
+#include "game/ui/TouchManager.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "ContentLint.h"
+#include "tools/content-lint/ContentLint.h"
 
 #include <map>
 
-#include "content/ContentPicture.h"
-#include "content/JsonReadError.h"
-#include "content/RemoteData.h"
-#include "content/RemoteDataBlocks.h"
-#include "content/RemoteDataReader.h"
+#include "game/content/ContentPicture.h"
+#include "game/content/JsonReadError.h"
+#include "game/content/RemoteData.h"
+#include "game/content/RemoteDataBlocks.h"
+#include "game/content/RemoteDataReader.h"
 
 namespace {
 void Error(std::vector<LintFinding>& out, const std::string& path, const std::string& message) {

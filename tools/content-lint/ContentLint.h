@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "LintFinding.h"
-#include "PictureFiles.h"
+#include "tools/content-lint/LintFinding.h"
+#include "tools/content-lint/PictureFiles.h"
 
 struct Data;
 struct RemoteData;

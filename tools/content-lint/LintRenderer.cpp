@@ -1,4 +1,4 @@
-#include "LintRenderer.h"
+#include "tools/content-lint/LintRenderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "ContentLint.h"
-#include "PictureFiles.h"
-#include "content/ContentPicture.h"
-#include "content/JsonReadError.h"
-#include "content/RemoteData.h"
-#include "content/RemoteDataBlocks.h"
-#include "content/RemoteDataReader.h"
+#include "game/content/ContentPicture.h"
+#include "game/content/JsonReadError.h"
+#include "game/content/RemoteData.h"
+#include "game/content/RemoteDataBlocks.h"
+#include "game/content/RemoteDataReader.h"
+#include "tools/content-lint/ContentLint.h"
+#include "tools/content-lint/PictureFiles.h"
 
 namespace {
 // A rectangle outline of the given thickness, clipped to the surface by SDL_FillRect.

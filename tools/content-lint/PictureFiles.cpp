@@ -1,4 +1,4 @@
-#include "PictureFiles.h"
+#include "tools/content-lint/PictureFiles.h"
 
 #include <filesystem>
 #include <fstream>

@@ -8,8 +8,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "ContentLint.h"
-#include "LintRenderer.h"
+#include "tools/content-lint/ContentLint.h"
+#include "tools/content-lint/LintRenderer.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Checks a stage content document"};

@@ -1,4 +1,4 @@
-#include "ContentRoot.h"
+#include "tools/content-server/ContentRoot.h"
 
 #include <algorithm>
 #include <cctype>

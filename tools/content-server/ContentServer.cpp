@@ -1,4 +1,4 @@
-#include "ContentServer.h"
+#include "tools/content-server/ContentServer.h"
 
 #include <chrono>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "HouseAd.h"
+#include "tools/content-server/HouseAd.h"
 
 namespace {
 

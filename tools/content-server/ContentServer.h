@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "ContentRoot.h"
-#include "Fault.h"
-#include "FaultTable.h"
+#include "tools/content-server/ContentRoot.h"
+#include "tools/content-server/Fault.h"
+#include "tools/content-server/FaultTable.h"
 
 // The local content server: publishes a folder over HTTP on 127.0.0.1, answers the
 // in-house ad query at /house, and misbehaves on request (command-line fault, rules set

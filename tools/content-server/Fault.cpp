@@ -1,4 +1,4 @@
-#include "Fault.h"
+#include "tools/content-server/Fault.h"
 
 #include <charconv>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "FaultTable.h"
+#include "tools/content-server/FaultTable.h"
 
 void FaultTable::Set(const std::string& path, const Fault& fault, long times) {
   std::lock_guard lock(_mutex);

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <string>
 
-#include "Fault.h"
+#include "tools/content-server/Fault.h"
 
 // The faults set at run time through the control endpoint, one rule per request path
 // ("*" for every path), each for a number of requests or until reset. Shared by the

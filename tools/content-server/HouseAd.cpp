@@ -1,4 +1,4 @@
-#include "HouseAd.h"
+#include "tools/content-server/HouseAd.h"
 
 #include <cctype>
 #include <nlohmann/json.hpp>

@@ -8,7 +8,7 @@
 #include <pthread.h>
 #include <thread>
 
-#include "ContentServer.h"
+#include "tools/content-server/ContentServer.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Local content server: static files, the in-house ad answer at /house, fault injection."};

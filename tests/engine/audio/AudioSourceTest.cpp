@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "audio/Audio.h"
-#include "audio/AudioClip.h"
-#include "audio/AudioSource.h"
-#include "core/Log.h"
-#include "engine/audio/AudioTestFiles.h"
-#include "engine/audio/RecordingOutput.h"
-#include "resources/TextAssets.h"
-#include "scene/Scene.h"
-#include "scene/Time.h"
-#include "support/TempDir.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/resources/TextAssets.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "tests/engine/audio/AudioTestFiles.h"
+#include "tests/engine/audio/RecordingOutput.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 using namespace audio_test;

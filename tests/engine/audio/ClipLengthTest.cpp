@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "audio/ClipLength.h"
-#include "engine/audio/AudioTestFiles.h"
+#include "engine/audio/ClipLength.h"
+#include "tests/engine/audio/AudioTestFiles.h"
 
 namespace {
 using namespace audio_test;

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "audio/AudioClip.h"
-#include "audio/SilentOutput.h"
-#include "scene/Time.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SilentOutput.h"
+#include "engine/scene/Time.h"
 
 // The silent output, also noting every start: which clip, looped or not, the game time
 // the sound counts from and the frame time it was served at.

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "app/App.h"
-#include "automation/AutomationDriver.h"
+#include "engine/app/App.h"
+#include "engine/automation/AutomationDriver.h"
 
 // Whatever arrives on standard input, the driver answers one JSON line and keeps going.
 TEST(AutomationDriver, HostileLinesGetAnErrorAnswerAndTheRunGoesOn) {

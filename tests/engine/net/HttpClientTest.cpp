@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/net/LoopbackServer.h"
-#include "net/HttpClient.h"
-#include "scene/Scene.h"
-#include "scene/Time.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "tests/engine/net/LoopbackServer.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-#include "net/HttpClient.h"
+#include "engine/net/HttpClient.h"
 
 // A real HTTP server on 127.0.0.1 at a free port, listening on its own thread for the
 // length of one test. Routes go on `server` before Start().

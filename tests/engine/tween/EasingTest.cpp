@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tween/Easing.h"
-#include "tween/TweenValue.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/TweenValue.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "TweenFixture.h"
+#include "tests/engine/tween/TweenFixture.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/Log.h"
-#include "scene/Scene.h"
-#include "scene/Time.h"
-#include "tween/TweenManager.h"
-#include "tween/Tweens.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 
 // A scene with its tween manager on the virtual clock, stepped in whole 1/60 s frames,
 // and the warning lines logged meanwhile.

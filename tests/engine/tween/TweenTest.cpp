@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TweenFixture.h"
+#include "tests/engine/tween/TweenFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/LineBreaker.h"
+#include "engine/ui/LineBreaker.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "UiFixture.h"
-#include "ui/Button.h"
-#include "ui/Canvas.h"
-#include "ui/CanvasGroup.h"
-#include "ui/CanvasScaler.h"
-#include "ui/EventSystem.h"
-#include "ui/Image.h"
-#include "ui/RectMask2D.h"
-#include "ui/RectTransformUtility.h"
-#include "ui/ScrollRect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
+#include "tests/engine/ui/UiFixture.h"
 
 namespace {
 

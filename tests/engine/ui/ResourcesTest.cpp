@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Log.h"
-#include "resources/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "UiFixture.h"
-#include "ui/ComponentRegistry.h"
-#include "ui/FieldReader.h"
-#include "ui/Image.h"
-#include "ui/LayoutFields.h"
+#include "engine/sceneio/ComponentRegistry.h"
+#include "engine/sceneio/FieldReader.h"
+#include "engine/sceneio/LayoutFields.h"
+#include "engine/ui/Image.h"
+#include "tests/engine/ui/UiFixture.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "core/Log.h"
-#include "input/Input.h"
-#include "render/RenderTarget.h"
-#include "resources/Resources.h"
-#include "scene/Scene.h"
-#include "scene/Time.h"
-#include "ui/SceneLoader.h"
-#include "ui/UiSystem.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/sceneio/SceneLoader.h"
+#include "engine/ui/UiSystem.h"
 
 // A scene with an offscreen UI system of a given size, the real assets, and the log
 // lines written while the test runs.

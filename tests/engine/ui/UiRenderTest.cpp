@@ -1,9 +1,9 @@
-#include "UiFixture.h"
-#include "ui/Image.h"
-#include "ui/ScrollRect.h"
-#include "ui/Text.h"
-#include "ui/UiTweens.h"
-#include "ui/CanvasGroup.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "tests/engine/ui/UiFixture.h"
 
 namespace {
 

@@ -1,0 +1,67 @@
+#include "game/app/ScreenTypes.h"
+
+#include "engine/sceneio/ComponentRegistry.h"
+#include "game/dialogs/ConfigDialog.h"
+#include "game/dialogs/HintDialog.h"
+#include "game/dialogs/MojiSelectionDialog.h"
+#include "game/dialogs/NetworkDialog.h"
+#include "game/dialogs/OffLineDialog.h"
+#include "game/dialogs/PoraDialog.h"
+#include "game/dialogs/QandADialog.h"
+#include "game/dialogs/QuestionDialog.h"
+#include "game/dialogs/QuestionImageDialog.h"
+#include "game/dialogs/ReviewDialog.h"
+#include "game/dialogs/StartDialog.h"
+#include "game/dialogs/TrapDialog.h"
+#include "game/screens/ClearLayer.h"
+#include "game/screens/ListLayer.h"
+#include "game/screens/MissLayer.h"
+#include "game/screens/NextLayer.h"
+#include "game/screens/PlayLayer.h"
+#include "game/screens/RetryLayer.h"
+#include "game/screens/SectionPreview.h"
+#include "game/screens/StageSelectLayer.h"
+#include "game/screens/TopLayer.h"
+#include "game/screens/TutorialLayer.h"
+#include "game/ui/FadeLayer.h"
+#include "game/ui/Header.h"
+#include "game/ui/IconAnimation.h"
+#include "game/ui/LayerManager.h"
+#include "game/ui/ParticleManager.h"
+#include "game/ui/SpriteAnimation.h"
+#include "game/ui/UIManager.h"
+
+void RegisterScreenTypes() {
+  ComponentRegistry::Register<LayerManager>("LayerManager");
+  ComponentRegistry::Register<UIManager>("UIManager");
+  ComponentRegistry::Register<ParticleManager>("ParticleManager");
+  ComponentRegistry::Register<FadeLayer>("FadeLayer");
+  ComponentRegistry::Register<Header>("Header");
+  ComponentRegistry::Register<IconAnimation>("IconAnimation");
+  ComponentRegistry::Register<SpriteAnimation>("SpriteAnimation");
+
+  ComponentRegistry::Register<SectionPreview>("SectionPreview");
+
+  ComponentRegistry::Register<TopLayer>("TopLayer");
+  ComponentRegistry::Register<TutorialLayer>("TutorialLayer");
+  ComponentRegistry::Register<StageSelectLayer>("StageSelectLayer");
+  ComponentRegistry::Register<PlayLayer>("PlayLayer");
+  ComponentRegistry::Register<ClearLayer>("ClearLayer");
+  ComponentRegistry::Register<MissLayer>("MissLayer");
+  ComponentRegistry::Register<NextLayer>("NextLayer");
+  ComponentRegistry::Register<RetryLayer>("RetryLayer");
+  ComponentRegistry::Register<ListLayer>("ListLayer");
+
+  ComponentRegistry::Register<ConfigDialog>("ConfigDialog");
+  ComponentRegistry::Register<ReviewDialog>("ReviewDialog");
+  ComponentRegistry::Register<NetworkDialog>("NetworkDialog");
+  ComponentRegistry::Register<OffLineDialog>("OffLineDialog");
+  ComponentRegistry::Register<HintDialog>("HintDialog");
+  ComponentRegistry::Register<QandADialog>("QandADialog");
+  ComponentRegistry::Register<QuestionDialog>("QuestionDialog");
+  ComponentRegistry::Register<QuestionImageDialog>("QuestionImageDialog");
+  ComponentRegistry::Register<PoraDialog>("PoraDialog");
+  ComponentRegistry::Register<StartDialog>("StartDialog");
+  ComponentRegistry::Register<MojiSelectionDialog>("MojiSelectionDialog");
+  ComponentRegistry::Register<TrapDialog>("TrapDialog");
+}

@@ -1,0 +1,73 @@
+#include "game/content/BoundedJson.h"
+
+#include <string>
+
+#include "game/content/JsonReadError.h"
+
+namespace {
+std::string_view WithoutBom(std::string_view text) {
+  if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
+      static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
+    text.remove_prefix(3);
+  }
+  return text;
+}
+}  // namespace
+
+nlohmann::json BoundedJson::Parse(std::string_view text) {
+  text = WithoutBom(text);
+  if (NestingDepth(text, MAX_DEPTH) > MAX_DEPTH) {
+    throw JsonReadError(JsonReadError::Kind::TooDeep, "",
+                        "nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
+  }
+  // The parser takes a NUL byte for the end of the input and would accept "{}\0garbage";
+  // JSON allows no raw NUL anywhere, not even inside strings.
+  if (size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    throw JsonReadError(JsonReadError::Kind::Syntax, "", "NUL byte at offset " + std::to_string(nul));
+  }
+  try {
+    return nlohmann::json::parse(text.begin(), text.end());
+  } catch (const nlohmann::json::exception& e) {
+    throw JsonReadError(JsonReadError::Kind::Syntax, "", e.what());
+  }
+}
+
+bool BoundedJson::IsBlank(std::string_view text) {
+  for (char c : WithoutBom(text)) {
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
+  }
+  return true;
+}
+
+int BoundedJson::NestingDepth(std::string_view text, int stopAbove) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"': inString = true; break;
+      case '[':
+      case '{':
+        if (++depth > deepest) {
+          deepest = depth;
+          if (deepest > stopAbove) return deepest;
+        }
+        break;
+      case ']':
+      case '}':
+        if (depth > 0) --depth;
+        break;
+      default: break;
+    }
+  }
+  return deepest;
+}

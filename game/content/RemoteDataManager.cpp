@@ -1,0 +1,134 @@
+#include "game/content/RemoteDataManager.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/platform/DataDirectory.h"
+#include "game/content/RemoteDataBlocks.h"
+#include "game/content/RemoteDataReader.h"
+#include "game/core/EditorSettingData.h"
+#include "game/core/ExUtils.h"
+
+namespace {
+const std::vector<Data> kNoCases;
+const std::vector<Trap> kNoTraps;
+const std::string kNoText;
+}  // namespace
+
+void RemoteDataManager::Awake() {
+  if (auto settings = EditorSettingData::Load()) m_RemoteUrl = settings->REMOTE_URL;
+  if (!urlOverride.empty()) m_RemoteUrl = urlOverride;
+  Log::Info("### RemoteDataManager: content URL " + m_RemoteUrl);
+  StartCoroutine(Download(m_RemoteUrl));
+}
+
+void RemoteDataManager::RetryDownload() { StartCoroutine(Download(m_RemoteUrl)); }
+
+Routine RemoteDataManager::Download(std::string sURL) {
+  std::shared_ptr<HttpRequest> request = HttpRequest::Get(sURL);
+  HttpRequest* pending = request.get();
+  co_await WaitUntil{[pending] { return pending->isDone(); }};
+  if (request->failed()) {
+    Log::Error("===================");
+    Log::Error(request->error());
+    Log::Error("S3 Download Failure");
+    Log::Info("### RemoteDataManager: download of " + sURL + " failed");
+    co_return;
+  }
+  try {
+    SaveMsgData(request->body());
+    done = true;
+    Log::Info("S3 Download Success");
+  } catch (const std::exception& e) {
+    Log::Error(std::string("### RemoteDataManager: the document was not accepted: ") + e.what());
+  }
+}
+
+void RemoteDataManager::SaveMsgData(const std::string& json) {
+  std::shared_ptr<RemoteData> parsed = RemoteDataReader::Parse(json);  // throws on a document that cannot be read
+  bool acceptable = parsed && RemoteDataBlocks::IsAcceptable(*parsed);
+  // Once a document has been accepted, screens read it at any time: a retry that brings
+  // back something unusable must not take it away from under them.
+  if (acceptable || !done) remoteData = parsed;
+  if (!parsed) throw std::runtime_error("the body holds no document");
+  if (!acceptable) throw std::runtime_error("the document has no \"status\" object");
+  ExUtils::DebugLog("cpe_stage_id=" + std::to_string(*RemoteDataBlocks::CpeStageId(*remoteData)));
+}
+
+// Before the first accepted document the getters answer empty rather than read through
+// nothing; no screen is reachable then, so this only guards against programming errors.
+const std::vector<Data>& RemoteDataManager::GetData() const {
+  return remoteData ? RemoteDataBlocks::GetData(*remoteData) : kNoCases;
+}
+
+const Status* RemoteDataManager::GetStatus() const {
+  return remoteData ? RemoteDataBlocks::GetStatus(*remoteData) : nullptr;
+}
+
+const std::vector<Trap>& RemoteDataManager::GetTrap() const {
+  return remoteData ? RemoteDataBlocks::GetTrap(*remoteData) : kNoTraps;
+}
+
+const std::string& RemoteDataManager::GetPrologue() const { return remoteData ? remoteData->Prologue : kNoText; }
+
+size_t RemoteDataManager::FirstBlockCaseCount() const {
+  return remoteData ? RemoteDataBlocks::UnlockAllCaseCount(*remoteData) : 0;
+}
+
+void RemoteDataManager::ResetStatics() {
+  remoteData.reset();
+  done = false;
+  saveDone = false;
+}
+
+// ---- file utilities ----
+
+std::string RemoteDataManager::StreamingAssetPath() { return DataDirectory::Path() + "/res"; }
+
+std::string RemoteDataManager::FilePath(const std::string& file_name) { return StreamingAssetPath() + "/" + file_name; }
+
+namespace {
+std::string ReadWhole(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot open " + file);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+}  // namespace
+
+std::string RemoteDataManager::LoadTextFiles(int id) {
+  try {
+    return ReadWhole(FilePath(std::to_string(id) + ".txt"));
+  } catch (const std::exception& e) {
+    Log::Warning(e.what());
+    return "";
+  }
+}
+
+void RemoteDataManager::SaveTextFiles() {
+  saveDone = true;
+  Log::Info("### RemoteDataManager.SaveTextFiles");
+}
+
+bool RemoteDataManager::saveText(const std::string& path, const std::string& text) {
+  std::string file = DataDirectory::Path() + path;
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out || !(out << text) || !out.flush()) {
+    Log::Warning("cannot write " + file);
+    return false;
+  }
+  return true;
+}
+
+std::string RemoteDataManager::readText(const std::string& path) {
+  try {
+    return ReadWhole(DataDirectory::Path() + path);
+  } catch (const std::exception& e) {
+    Log::Warning(e.what());
+    return "";
+  }
+}

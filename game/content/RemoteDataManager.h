@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/SingletonComponent.h"
+#include "game/content/RemoteData.h"
+
+// Fetches the stage content document at start (and again on a retry), parses it and
+// holds the model for the run. Its state is static, shared by the whole process, as
+// every reader goes through it. Also offers small text-file utilities nobody calls.
+class RemoteDataManager : public SingletonComponent<RemoteDataManager> {
+ public:
+  static inline std::shared_ptr<RemoteData> remoteData;
+  static inline bool done = false;
+  static inline bool saveDone = false;
+  static constexpr const char* MsgDataFileName = "MsgData.bin";
+  // Set from the command line; replaces the settings record's REMOTE_URL when not empty.
+  static inline std::string urlOverride;
+
+  std::string m_RemoteUrl = "https://content.zuiketsu.example/stages.json";
+
+  void RetryDownload();
+  const std::vector<::Data>& GetData() const;
+  // The platform block; null when the document carries no "status_android".
+  const ::Status* GetStatus() const;
+  const std::vector<::Trap>& GetTrap() const;
+  const std::string& GetPrologue() const;
+  std::shared_ptr<RemoteData> GetRemoteData() const { return remoteData; }
+  bool IsDone() const { return done; }
+  bool IsSaveDone() const { return saveDone; }
+  // The length of the first block's case list ("data"), read by the unlock-all control.
+  size_t FirstBlockCaseCount() const;
+
+  static Routine Download(std::string sURL);
+  // Parses and stores the document; throws when it cannot be accepted.
+  static void SaveMsgData(const std::string& json);
+
+  // File utilities under the per-app data directory.
+  static std::string StreamingAssetPath();
+  static std::string FilePath(const std::string& file_name);
+  static std::string LoadTextFiles(int id);
+  static void SaveTextFiles();
+  static bool saveText(const std::string& path, const std::string& text);
+  static std::string readText(const std::string& path);
+
+  // Forgets the downloaded document (a new process starts from here; tests use it too).
+  static void ResetStatics();
+
+ protected:
+  // Replaces the singleton base's step: the instance is found on first use.
+  void Awake() override;
+};

@@ -1,0 +1,301 @@
+#include "game/content/RemoteDataReader.h"
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "game/content/BoundedJson.h"
+#include "game/content/JsonReadError.h"
+#include "game/content/NumberText.h"
+
+namespace {
+using json = nlohmann::json;
+
+// Where a value sits in the document; rendered only when a value is rejected, so reading a
+// valid document allocates no path strings.
+struct PathNode {
+  const PathNode* parent = nullptr;
+  std::string_view key;
+  size_t index = 0;
+  bool isIndex = false;
+
+  std::string Render() const {
+    std::string head = parent ? parent->Render() : std::string();
+    if (isIndex) return head + "[" + std::to_string(index) + "]";
+    if (key.empty()) return head;
+    return head.empty() ? std::string(key) : head + "." + std::string(key);
+  }
+};
+
+[[noreturn]] void Reject(const PathNode& at, const std::string& reason) {
+  throw JsonReadError(JsonReadError::Kind::Conversion, at.Render(), reason);
+}
+
+std::string Describe(const json& v) {
+  switch (v.type()) {
+    case json::value_t::null: return "null";
+    case json::value_t::boolean: return "a boolean";
+    case json::value_t::object: return "an object";
+    case json::value_t::array: return "a list";
+    case json::value_t::string: return "a text";
+    default: return "a number";
+  }
+}
+
+std::string Quoted(const std::string& text) {
+  constexpr size_t SHOWN = 40;
+  return "\"" + (text.size() > SHOWN ? text.substr(0, SHOWN) + "..." : text) + "\"";
+}
+
+int64_t ReadInteger(const json& v, int64_t min, int64_t max, const PathNode& at) {
+  int64_t value = 0;
+  switch (v.type()) {
+    case json::value_t::number_integer: value = v.get<int64_t>(); break;
+    case json::value_t::number_unsigned: {
+      uint64_t u = v.get<uint64_t>();
+      if (u > static_cast<uint64_t>(max)) Reject(at, "number " + v.dump() + " is out of range");
+      value = static_cast<int64_t>(u);
+      break;
+    }
+    case json::value_t::number_float: {
+      double d = v.get<double>();
+      if (d != std::trunc(d)) Reject(at, "number " + v.dump() + " is not a whole number");
+      // 2^63 is exact in a double; anything at or beyond it cannot be cast.
+      if (d < -9223372036854775808.0 || d >= 9223372036854775808.0) {
+        Reject(at, "number " + v.dump() + " is out of range");
+      }
+      value = static_cast<int64_t>(d);
+      break;
+    }
+    case json::value_t::string: {
+      const std::string& text = v.get_ref<const std::string&>();
+      auto parsed = NumberText::ToInteger(text);
+      if (!parsed) Reject(at, "text " + Quoted(text) + " is not a whole number");
+      value = *parsed;
+      break;
+    }
+    default: Reject(at, Describe(v) + " where a whole number is expected");
+  }
+  if (value < min || value > max) Reject(at, "number " + std::to_string(value) + " is out of range");
+  return value;
+}
+
+double ReadFraction(const json& v, double limit, const PathNode& at) {
+  double value = 0;
+  if (v.is_number()) {
+    value = v.get<double>();
+  } else if (v.is_string()) {
+    const std::string& text = v.get_ref<const std::string&>();
+    auto parsed = NumberText::ToDouble(text);
+    if (!parsed) Reject(at, "text " + Quoted(text) + " is not a number");
+    value = *parsed;
+  } else {
+    Reject(at, Describe(v) + " where a number is expected");
+  }
+  if (std::fabs(value) > limit) Reject(at, "number " + v.dump() + " is out of range");
+  return value;
+}
+
+void ReadText(const json& v, std::string& out, const PathNode& at) {
+  switch (v.type()) {
+    case json::value_t::string: out = v.get_ref<const std::string&>(); break;
+    case json::value_t::null: out.clear(); break;
+    case json::value_t::object:
+    case json::value_t::array: Reject(at, Describe(v) + " where a text is expected");
+    default: out = v.dump(); break;  // numbers and booleans as their JSON text
+  }
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// The members of one JSON object, read property by property into a record.
+class Members {
+ public:
+  Members(const json& object, const PathNode& at) : _object(object.get_ref<const json::object_t&>()), _at(at) {}
+
+  void Int32(std::string_view name, int32_t& out) const {
+    PathNode at;
+    if (const json* v = Find(name, at)) out = static_cast<int32_t>(ReadInteger(*v, INT32_MIN, INT32_MAX, at));
+  }
+  void Int64(std::string_view name, int64_t& out) const {
+    PathNode at;
+    if (const json* v = Find(name, at)) out = ReadInteger(*v, INT64_MIN, INT64_MAX, at);
+  }
+  void Float(std::string_view name, float& out) const {
+    PathNode at;
+    if (const json* v = Find(name, at)) out = static_cast<float>(ReadFraction(*v, FLT_MAX, at));
+  }
+  void Double(std::string_view name, double& out) const {
+    PathNode at;
+    if (const json* v = Find(name, at)) out = ReadFraction(*v, DBL_MAX, at);
+  }
+  void Text(std::string_view name, std::string& out) const {
+    PathNode at;
+    if (const json* v = Find(name, at)) ReadText(*v, out, at);
+  }
+
+  template <class T, class Read>
+  void Object(std::string_view name, std::optional<T>& out, Read read) const {
+    PathNode at;
+    const json* v = Find(name, at);
+    if (!v) return;
+    if (v->is_null()) {
+      out.reset();
+    } else if (v->is_object()) {
+      out.emplace();
+      read(Members(*v, at), *out);
+    } else {
+      Reject(at, Describe(*v) + " where an object is expected");
+    }
+  }
+
+  template <class T, class Read>
+  void List(std::string_view name, std::optional<std::vector<T>>& out, Read read) const {
+    PathNode at;
+    const json* v = Find(name, at);
+    if (!v) return;
+    if (v->is_null()) {
+      out.reset();
+      return;
+    }
+    if (!v->is_array()) Reject(at, Describe(*v) + " where a list is expected");
+    out.emplace();
+    out->reserve(v->size());
+    size_t index = 0;
+    for (const json& element : *v) {
+      PathNode elementAt{&at, {}, index++, true};
+      if (!element.is_object()) Reject(elementAt, Describe(element) + " where an object is expected");
+      read(Members(element, elementAt), out->emplace_back());
+    }
+  }
+
+  // A list whose absence and null both read as empty.
+  template <class T, class Read>
+  void List(std::string_view name, std::vector<T>& out, Read read) const {
+    std::optional<std::vector<T>> list;
+    List(name, list, read);
+    out = list ? std::move(*list) : std::vector<T>();
+  }
+
+ private:
+  const json* Find(std::string_view name, PathNode& at) const {
+    auto it = _object.find(name);
+    if (it == _object.end()) {
+      for (it = _object.begin(); it != _object.end(); ++it) {
+        if (EqualsIgnoringAsciiCase(it->first, name)) break;
+      }
+      if (it == _object.end()) return nullptr;
+    }
+    at = PathNode{&_at, it->first, 0, false};
+    return &it->second;
+  }
+
+  const json::object_t& _object;
+  const PathNode& _at;
+};
+
+void ReadSection(const Members& m, Section& s) {
+  m.Int32("sectionId", s.SectionID);
+  m.Text("sectionName", s.SectionName);
+  m.Text("question", s.Question);
+  m.Text("question_image", s.QuestionImage);
+  m.Text("answer", s.Answer);
+  m.Text("hint", s.Hint);
+  m.Int32("answer_x", s.AnswerX);
+  m.Int32("answer_y", s.AnswerY);
+  m.Int32("answer_w", s.AnswerW);
+  m.Int32("answer_h", s.AnswerH);
+  m.Text("answer_image", s.AnswerImage);
+  m.Text("correct", s.Correct);
+  m.Text("w1", s.W1);
+  m.Text("w2", s.W2);
+  m.Text("w3", s.W3);
+  m.Text("w4", s.W4);
+  m.Text("w5", s.W5);
+  m.Text("w6", s.W6);
+  m.Text("w7", s.W7);
+  m.Text("w8", s.W8);
+  m.Text("w9", s.W9);
+  m.Text("w10", s.W10);
+}
+
+void ReadCase(const Members& m, Data& d) {
+  m.Int32("stageId", d.StageId);
+  m.Text("stageName", d.StageName);
+  m.Text("illustSub", d.IllustSub);
+  m.Text("illust", d.Illust);
+  m.List("section", d.Section, ReadSection);
+}
+
+void ReadStatus(const Members& m, Status& s) {
+  m.Int32("isReview", s.IsReview);
+  m.Int32("review_mode", s.ReviewMode);
+  m.Text("version", s.Version);
+  m.Text("share_link", s.ShareLink);
+  m.Text("share_msg", s.ShareMsg);
+  m.Int32("hint_review", s.HintReview);
+  m.Int64("trap_count", s.TrapCount);
+  m.Float("trap_time", s.TrapTime);
+  m.Int64("interstitial_count", s.InterstitialCount);
+  m.Int64("review_count", s.ReviewCount);
+  m.Int64("cpe_stage_id", s.CpeStageId);
+  m.Int64("cpe_section_id", s.CpeSectionId);
+  m.Int64("qa_trap_count", s.QaTrapCount);
+  m.Int64("question_num", s.QuestionNum);
+  m.Int64("trap_on", s.TrapOn);
+  m.Int64("rectangle_on", s.RectangleOn);
+  // The first slot's member has no number; "admob_ratio_1" is not a member of the document.
+  m.Int64("admob_ratio", s.AdmobRatio1);
+  m.Int64("admob_ratio_2", s.AdmobRatio2);
+  m.Int64("admob_ratio_3", s.AdmobRatio3);
+  m.Int64("admob_ratio_4", s.AdmobRatio4);
+  m.Int64("admob_ratio_5", s.AdmobRatio5);
+  m.Int64("adg_ratio", s.AdgRatio);
+  m.Int64("five_ratio", s.FiveRatio);
+  m.Int64("trap_admob_ratio", s.TrapAdmobRatio1);
+  m.Int64("trap_admob_ratio_2", s.TrapAdmobRatio2);
+  m.Int64("trap_admob_ratio_3", s.TrapAdmobRatio3);
+  m.Int64("trap_admob_ratio_4", s.TrapAdmobRatio4);
+  m.Int64("trap_admob_ratio_5", s.TrapAdmobRatio5);
+  m.Int64("trap_five_ratio", s.TrapFiveRatio);
+  m.Int64("trap_adg_ratio", s.TrapAdgRatio);
+}
+
+void ReadTrap(const Members& m, Trap& t) {
+  m.Double("avarage", t.Avarage);
+  m.Double("appear", t.Appear);
+}
+
+void ReadRoot(const Members& m, RemoteData& r) {
+  m.Text("prologue", r.Prologue);
+  m.List("data", r.Data, ReadCase);
+  m.List("data_android", r.Data_a, ReadCase);
+  m.Object("status", r.Status, ReadStatus);
+  m.Object("status_android", r.StatusAndroid, ReadStatus);
+  m.List("trap", r.Trap, ReadTrap);
+  m.List("trap_android", r.TrapAndroid, ReadTrap);
+}
+}  // namespace
+
+std::unique_ptr<RemoteData> RemoteDataReader::Parse(std::string_view text) {
+  if (BoundedJson::IsBlank(text)) return nullptr;
+  return FromTree(BoundedJson::Parse(text));
+}
+
+std::unique_ptr<RemoteData> RemoteDataReader::FromTree(const nlohmann::json& root) {
+  if (root.is_null()) return nullptr;
+  PathNode at;
+  if (!root.is_object()) Reject(at, "the document is " + Describe(root) + ", not an object");
+  auto result = std::make_unique<RemoteData>();
+  ReadRoot(Members(root, at), *result);
+  return result;
+}

@@ -1,0 +1,13 @@
+#include "game/dialogs/NetworkDialog.h"
+
+#include "game/core/GameManager.h"
+
+void NetworkDialog::Create() {
+  DialogBase::Create();
+  SetPointerClick("btn_close", [this] { OnPointerClickBtnClose(); });
+}
+
+void NetworkDialog::OnPointerClickBtnClose() {
+  if (auto* gm = GameManager::Instance()) gm->CheckNetwork();
+  CloseWithDimming(0.01f);
+}

@@ -1,0 +1,13 @@
+#include "game/dialogs/OffLineDialog.h"
+
+#include "game/core/GameManager.h"
+
+void OffLineDialog::Create() {
+  DialogBase::Create();
+  SetPointerClick("btn_close", [this] { OnPointerClickBtnClose(); });
+}
+
+void OffLineDialog::OnPointerClickBtnClose() {
+  if (auto* gm = GameManager::Instance()) gm->GetRemoteData();
+  CloseWithDimming(0.01f);
+}

@@ -1,0 +1,71 @@
+#include <csignal>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/app/App.h"
+#include "engine/audio/Audio.h"
+#include "engine/automation/AutomationDriver.h"
+#include "engine/automation/UiCommands.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/resources/TextAssets.h"
+#include "engine/ui/UiSystem.h"
+#include "game/app/GameScene.h"
+#include "game/content/RemoteDataManager.h"
+
+namespace {
+App* g_app = nullptr;
+void OnSignal(int) {
+  if (g_app) g_app->RequestQuit();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Zuiketsu: a mystery quiz game"};
+  bool automation = false;
+  bool headless = false;
+  std::string contentUrl, dataDir, assets = "assets";
+  int width = 450, height = 800;
+  cli.add_flag("--automation", automation, "Run without a window on the virtual clock, driven by JSON lines on stdin");
+  cli.add_flag("--headless", headless, "Run on real time without a window");
+  cli.add_option("--content-url", contentUrl, "URL of the stage content document (http, https or file)");
+  cli.add_option("--data-dir", dataDir, "Folder for the save file, preferences and logs");
+  cli.add_option("--assets", assets, "Folder of the built-in resources");
+  cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(120, 4096));
+  cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(120, 4096));
+  CLI11_PARSE(cli, argc, argv);
+
+  TextAssets::SetRoot(assets);
+  if (!dataDir.empty()) DataDirectory::SetOverride(dataDir);
+  RemoteDataManager::urlOverride = contentUrl;
+  Analytics::SetLogFile(DataDirectory::Path() + "/analytics.log");
+
+  App app;
+  g_app = &app;
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  UiSystem::Options uiOptions;
+  uiOptions.width = width;
+  uiOptions.height = height;
+  uiOptions.offscreen = automation || headless;
+  UiSystem ui(uiOptions);
+  ui.Attach(app.scene());
+  app.AddEventHandler([&ui](const SDL_Event& e) { ui.HandleSdlEvent(e); });
+  if (!uiOptions.offscreen) app.AddAfterFrame([&ui] { ui.Render(); });
+  // Automation runs on the virtual clock: sounds must end on it too, not on a sound card.
+  if (automation) Audio::UseSilent();
+  if (!BuildGameScene(app.scene())) return 1;
+
+  if (automation) {
+    AutomationDriver driver(app);
+    RegisterGameAutomation(driver);
+    RegisterUiCommands(driver, ui);
+    return driver.Run(std::cin, std::cout);
+  }
+  app.RunRealTime(!headless);
+  app.Teardown();
+  return 0;
+}

@@ -1,0 +1,100 @@
+#include "game/ui/LayerManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/sceneio/FieldReader.h"
+#include "game/ui/FadeLayer.h"
+#include "game/ui/LayerBase.h"
+
+void LayerManager::LoadLayoutFields(FieldReader& fields) {
+  fields.Objects("_layers", _layers);
+  fields.ComponentRef("_fade", _fade);
+}
+
+LayerBase* LayerManager::LayerComponent(GameObject* go) {
+  // The layer component is the one whose class carries the object's name.
+  for (auto& c : go->components())
+    if (auto* layer = dynamic_cast<LayerBase*>(c.get()); layer && layer->TypeName() == go->name()) return layer;
+  return nullptr;
+}
+
+void LayerManager::Initialize() {
+  if (_fade)
+    _fade->Create();
+  else
+    Log::Error("LayerManager: no fade layer in the scene; ChangeLayer cannot switch");
+  for (GameObject* go : _layers) {
+    if (!go) continue;
+    LayerBase* layer = LayerComponent(go);
+    if (!layer) {
+      Log::Error("LayerManager: the object \"" + go->name() + "\" carries no layer class of that name; it is left out");
+      continue;
+    }
+    if (_layersDictionary.count(go->name())) {
+      Log::Error("LayerManager: the layer \"" + go->name() + "\" is in the scene twice; the second one is left out");
+      continue;
+    }
+    layer->Create();
+    _layersDictionary[go->name()] = go;
+    go->SetActive(false);
+  }
+  SetLayer("TopLayer");
+}
+
+void LayerManager::HideAll() {
+  for (auto& [name, go] : _layersDictionary) go->SetActive(false);
+}
+
+void LayerManager::Enter(const std::string& name) {
+  HideAll();
+  if (LayerBase* layer = LayerComponent(_layersDictionary.at(name))) layer->Initialize();
+}
+
+void LayerManager::SetLayer(const std::string& name) {
+  if (!_layersDictionary.count(name)) {
+    // Hiding everything first would leave no screen at all; the shown one stays.
+    Log::Error("LayerManager.SetLayer: there is no layer \"" + name + "\"; the screen stays on \"" + LayerNanme + "\"");
+    return;
+  }
+  PrevLayerName = LayerNanme;
+  LayerNanme = name;
+  Enter(name);
+}
+
+void LayerManager::ChangeLayer(const std::string& name, bool dispLayer) {
+  if (!_fade) {
+    Log::Error("LayerManager.ChangeLayer: no fade layer; switching to \"" + name + "\" at once");
+    SetLayer(name);
+    return;
+  }
+  _fade->CrossFade(name, dispLayer);
+}
+
+void LayerManager::PreInitialize(const std::string& name) {
+  if (LayerBase* layer = GetLayer(name)) layer->PreInitialize();
+}
+
+void LayerManager::BackLayer() {
+  if (!_layersDictionary.count(PrevLayerName)) {
+    Log::Error("LayerManager.BackLayer: the previous layer \"" + PrevLayerName + "\" is not a layer; the screen stays");
+    return;
+  }
+  LayerNanme = PrevLayerName;
+  Enter(LayerNanme);
+}
+
+void LayerManager::SetCover(float param, float time) {
+  if (_fade)
+    _fade->SetCover(param, time);
+  else
+    Log::Error("LayerManager.SetCover: no fade layer");
+}
+
+LayerBase* LayerManager::GetLayer(const std::string& layerName) const {
+  auto it = _layersDictionary.find(layerName);
+  if (it == _layersDictionary.end()) {
+    Log::Error("LayerManager.GetLayer: there is no layer \"" + layerName + "\"");
+    return nullptr;
+  }
+  return LayerComponent(it->second);
+}

@@ -1,6 +1,0 @@
-#pragma once
-#include "dialogs/PlaceholderDialog.h"
-
-// The settings dialog. Its content is still to be built: the scene shows a
-// placeholder panel with a close button.
-class ConfigDialog : public PlaceholderDialog {};

@@ -1,6 +1,0 @@
-#pragma once
-#include "dialogs/PlaceholderDialog.h"
-
-// The character choice of word answers. Its content is still to be built: the scene shows a
-// placeholder panel with a close button.
-class MojiSelectionDialog : public PlaceholderDialog {};

@@ -1,6 +1,0 @@
-#pragma once
-#include "ui/LayerBase.h"
-
-// The retry screen after a miss. Its content is still to be built: the scene shows a
-// placeholder panel.
-class RetryLayer : public LayerBase {};

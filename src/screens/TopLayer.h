@@ -1,6 +1,0 @@
-#pragma once
-#include "ui/LayerBase.h"
-
-// The title screen. Its content is still to be built: the scene shows a
-// placeholder panel.
-class TopLayer : public LayerBase {};
