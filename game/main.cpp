@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/resources/TextAssets.h"
 #include "engine/ui/UiSystem.h"
 #include "game/app/GameScene.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
   if (!uiOptions.offscreen) app.AddAfterFrame([&ui] { ui.Render(); });
   // Automation runs on the virtual clock: sounds must end on it too, not on a sound card.
   if (automation) Audio::UseSilent();
+  // Nor may a scripted run open pages in the desktop's browser: links are recorded.
+  if (automation) UrlOpener::SetRecording(true);
   if (!BuildGameScene(app.scene())) return 1;
 
   if (automation) {

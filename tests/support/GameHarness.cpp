@@ -8,6 +8,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Reachability.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/resources/TextAssets.h"
 #include "game/ads/AdSlotPlaceholder.h"
 #include "game/app/GameScene.h"
@@ -25,6 +26,7 @@ GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataD
   RemoteDataManager::ResetStatics();
   RemoteDataManager::urlOverride = contentUrl;
   Reachability::SetOverride(true);
+  UrlOpener::SetRecording(true);
   AdSlotSetUpLog().clear();
   Analytics::TakeRecent();
   Analytics::SetLogFile(_dataDir + "/analytics.log");
