@@ -13,6 +13,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/TextAssets.h"
 #include "engine/ui/UiSystem.h"
+#include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
 #include "game/content/RemoteDataManager.h"
 

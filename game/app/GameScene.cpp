@@ -1,15 +1,9 @@
 #include "game/app/GameScene.h"
 
-#include <algorithm>
-
-#include "engine/automation/AutomationDriver.h"
-#include "engine/platform/Analytics.h"
 #include "engine/platform/PlayerPrefsSaver.h"
-#include "engine/platform/Reachability.h"
 #include "engine/resources/TextAssets.h"
 #include "engine/scene/Scene.h"
 #include "engine/sceneio/SceneLoader.h"
-#include "engine/ui/Image.h"
 #include "game/ads/KZADCodeManager.h"
 #include "game/ads/RectangleManagers.h"
 #include "game/app/ScreenTypes.h"
@@ -18,8 +12,6 @@
 #include "game/core/NativeManager.h"
 #include "game/core/ResourcessManager.h"
 #include "game/core/SaveManager.h"
-#include "game/screens/SectionPreview.h"
-#include "game/ui/DialogBase.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/ModelManager.h"
 #include "game/ui/ParticleManager.h"
@@ -34,51 +26,6 @@ void AddManager(Scene& scene, const char* name) {
   scene.CreateObject(name)->AddComponent<T>();
 }
 
-// Where a panel stands: not yet opened (its object hidden), in place, parked below the
-// screen, or on its way between the two.
-const char* PanelState(GameObject* go, float shownY, float parkedY) {
-  if (!go->activeInHierarchy()) return "hidden";
-  float y = go->transform().localPosition().y;
-  if (y == shownY) return "shown";
-  if (y == parkedY) return "parked";
-  return "sliding";
-}
-
-// The screen framework's part of the state: open dialogs in opening order, every
-// panel's position, the header, the shared dimming image and the particle effects.
-void AddScreenState(nlohmann::json& s) {
-  auto* ui = UIManager::InstanceOrNull();
-  std::vector<std::pair<long, std::string>> open;
-  nlohmann::json panels = nlohmann::json::object();
-  if (ui) {
-    for (auto& [name, go] : ui->dialogs()) {
-      DialogBase* d = UIManager::DialogComponent(go, name);
-      if (d && d->isOpen()) open.emplace_back(d->openedAt(), name);
-      panels[name] = {{"state", PanelState(go, DialogBase::SHOWN_Y, DialogBase::PARKED_Y)},
-                      {"y", go->transform().localPosition().y}};
-    }
-    if (GameObject* trap = ui->trapDialog())
-      panels["TrapDialog"] = {{"state", PanelState(trap, DialogBase::SHOWN_Y, DialogBase::PARKED_Y)},
-                              {"y", trap->transform().localPosition().y}};
-    if (GameObject* header = ui->header()) {
-      float y = header->transform().localPosition().y;
-      const char* state = y == UIManager::HEADER_SHOWN_Y    ? "shown"
-                          : y == UIManager::HEADER_HIDDEN_Y ? "hidden"
-                          : y == DialogBase::PARKED_Y       ? "parked"
-                                                            : "sliding";
-      s["header"] = {{"state", state}, {"y", y}};
-    }
-    if (Image* fade = ui->OverFade) s["overFade"] = {{"enabled", fade->enabled()}, {"alpha", fade->color.a}};
-    s["headerDispTime"] = ui->HeaderDispTime;
-    s["dialogDispTime"] = ui->DialogDispTime;
-  }
-  std::sort(open.begin(), open.end());
-  std::vector<std::string> names;
-  for (auto& [at, name] : open) names.push_back(name);
-  s["dialogs"] = names;
-  s["dialogStates"] = panels;
-  if (auto* particles = ParticleManager::InstanceOrNull()) s["particles"] = particles->playingCount();
-}
 }  // namespace
 
 bool BuildGameScene(Scene& scene) {
@@ -119,85 +66,4 @@ bool BuildGameScene(Scene& scene) {
   }
   scene.EndLoad();
   return true;
-}
-
-void RegisterGameAutomation(AutomationDriver& driver) {
-  driver.AddStateProvider([](nlohmann::json& s) {
-    auto* gm = GameManager::InstanceOrNull();
-    auto* layers = LayerManager::InstanceOrNull();
-    s["layer"] = layers ? layers->LayerNanme : "";
-    s["prevLayer"] = layers ? layers->PrevLayerName : "";
-    AddScreenState(s);
-    s["contentDone"] = RemoteDataManager::done;
-    s["adSlotsSetUp"] = AdSlotSetUpLog();
-    s["analytics"] = Analytics::TakeRecent();
-    nlohmann::json sounds = nlohmann::json::array();
-    for (auto& p : SoundManager::TakeRecentPlays())
-      sounds.push_back({{"id", p.id},
-                        {"group", p.type == SoundType::Music ? "Music" : "SoundEffect"},
-                        {"looped", p.loop},
-                        {"delay", p.playDelay}});
-    s["sounds"] = sounds;
-    if (!gm) return;
-    s["LoadDone"] = gm->LoadDone;
-    s["getRemoteCount"] = gm->getRemoteCount;
-    s["isPlaying"] = gm->isPlaying;
-    s["game"] = {
-        {"SelectStageNumber", gm->SelectStageNumber},
-        {"SelectStageName", gm->SelectStageName},
-        {"CurrentSection", gm->CurrentSection},
-        {"LastCompletedLevel", gm->LastCompletedLevel},
-        {"LastCompletedSection", gm->LastCompletedSection},
-        {"IsBGM", gm->IsBGM},
-        {"Class", gm->Class},
-        {"KeyCount", gm->KeyCount},
-        {"NumCoins", gm->NumCoins},
-        {"HintCount", gm->HintCount},
-        {"ReviewCount", gm->ReviewCount},
-        {"IsReviewDone", gm->IsReviewDone},
-        {"IsTutorialPlayed", gm->IsTutorialPlayed},
-        {"Tutorial", gm->Tutorial},
-        {"IsFirstOpen", gm->IsFirstOpen},
-        {"IsRetry", gm->IsRetry},
-        {"IsNext", gm->IsNext},
-        {"RewardStatus", gm->RewardStatus},
-        {"InterstitialCount", gm->InterstitialCount},
-        {"TrapCount", gm->TrapCount},
-        {"QATrapCount", gm->QATrapCount},
-        {"CurrentRectangle", gm->CurrentRectangle},
-        {"CurrentTrapRectangle", gm->CurrentTrapRectangle},
-    };
-    nlohmann::json records = nlohmann::json::array();
-    for (auto& r : gm->levelSaveDataList)
-      if (r) records.push_back({{"stageId", r->stageId}, {"status", r->status}, {"hints", r->hints}});
-    s["progress"] = records;
-  });
-  driver.AddCommand("preview_section", [](const nlohmann::json& c) -> nlohmann::json {
-    Scene* scene = Scene::Current();
-    auto* preview = scene ? scene->FindObjectOfType<SectionPreview>(true) : nullptr;
-    if (!preview) throw std::runtime_error("the scene has no SectionPreview");
-    if (c.value("hide", false)) {
-      preview->Hide();
-      return nlohmann::json::object();
-    }
-    if (!preview->Show(c.at("case").get<int>(), c.at("section").get<int>()))
-      throw std::invalid_argument("no such case or section");
-    return nlohmann::json::object();
-  });
-  driver.AddCommand("network", [](const nlohmann::json& c) -> nlohmann::json {
-    Reachability::SetOverride(c.at("online").get<bool>());
-    return nlohmann::json::object();
-  });
-  driver.AddCommand("call", [](const nlohmann::json& c) -> nlohmann::json {
-    // Game operations a tester may trigger directly (the hidden control, the offline retry).
-    std::string op = c.at("op").get<std::string>();
-    auto* gm = GameManager::Instance();
-    if (!gm) throw std::runtime_error("no GameManager");
-    if (op == "GetRemoteData") gm->GetRemoteData();
-    else if (op == "SetDebugMode") gm->SetDebugMode();
-    else if (op == "CheckNetwork") gm->CheckNetwork();
-    else if (op == "LevelCompleted") return {{"result", gm->LevelCompleted(c.at("level").get<int>())}};
-    else throw std::invalid_argument("unknown op " + op);
-    return nlohmann::json::object();
-  });
 }

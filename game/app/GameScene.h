@@ -1,13 +1,8 @@
 #pragma once
 
 class Scene;
-class AutomationDriver;
 
 // Builds the game's one scene: the screens and dialogs of the scene files (assets/scene/
 // main.json), then the manager objects those files do not place. False when a scene file
 // is broken; the loader has logged the file and the node.
 bool BuildGameScene(Scene& scene);
-
-// Adds the game's part of the automation state (layer, readiness, progress, dialogs,
-// analytics events) and the game's commands.
-void RegisterGameAutomation(AutomationDriver& driver);

@@ -11,6 +11,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/TextAssets.h"
 #include "game/ads/AdSlotPlaceholder.h"
+#include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
 #include "game/content/RemoteDataManager.h"
 
