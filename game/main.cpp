@@ -10,9 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/ShareSheet.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/TextAssets.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/AdManager.h"
 #include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
 #include "game/content/RemoteDataManager.h"
@@ -28,11 +30,12 @@ int main(int argc, char** argv) {
   CLI::App cli{"Zuiketsu: a mystery quiz game"};
   bool automation = false;
   bool headless = false;
-  std::string contentUrl, dataDir, assets = "assets";
+  std::string contentUrl, adUrl, dataDir, assets = "assets";
   int width = 450, height = 800;
   cli.add_flag("--automation", automation, "Run without a window on the virtual clock, driven by JSON lines on stdin");
   cli.add_flag("--headless", headless, "Run on real time without a window");
   cli.add_option("--content-url", contentUrl, "URL of the stage content document (http, https or file)");
+  cli.add_option("--ad-url", adUrl, "URL of the in-house ad server's query (http or https)");
   cli.add_option("--data-dir", dataDir, "Folder for the save file, preferences and logs");
   cli.add_option("--assets", assets, "Folder of the built-in resources");
   cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(120, 4096));
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
   TextAssets::SetRoot(assets);
   if (!dataDir.empty()) DataDirectory::SetOverride(dataDir);
   RemoteDataManager::urlOverride = contentUrl;
+  AdManager::urlOverride = adUrl;
   Analytics::SetLogFile(DataDirectory::Path() + "/analytics.log");
 
   App app;
@@ -61,6 +65,8 @@ int main(int argc, char** argv) {
   if (automation) Audio::UseSilent();
   // Nor may a scripted run open pages in the desktop's browser: links are recorded.
   if (automation) UrlOpener::SetRecording(true);
+  // Nor the desktop's clipboard: shares are recorded.
+  if (automation) ShareSheet::SetRecording(true);
   if (!BuildGameScene(app.scene())) return 1;
 
   if (automation) {

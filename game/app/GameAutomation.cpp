@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "game/ads/RectangleManagers.h"
+#include "game/app/HouseAutomation.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
 #include "game/screens/SectionPreview.h"
@@ -144,4 +145,5 @@ void RegisterGameAutomation(AutomationDriver& driver) {
     else throw std::invalid_argument("unknown op " + op);
     return nlohmann::json::object();
   });
+  RegisterHouseAutomation(driver);
 }

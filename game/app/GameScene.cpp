@@ -6,12 +6,16 @@
 #include "engine/sceneio/SceneLoader.h"
 #include "game/ads/KZADCodeManager.h"
 #include "game/ads/RectangleManagers.h"
+#include "game/app/HouseAdTypes.h"
 #include "game/app/ScreenTypes.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/NativeManager.h"
 #include "game/core/ResourcessManager.h"
 #include "game/core/SaveManager.h"
+#include "game/services/AttributionManager.h"
+#include "game/services/LocalPushManager.h"
+#include "game/services/ShareManager.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/ModelManager.h"
 #include "game/ui/ParticleManager.h"
@@ -32,6 +36,7 @@ bool BuildGameScene(Scene& scene) {
   // The screens, dialogs and their layout come from the scene files; a broken file stops
   // start-up (the loader has logged which file and node).
   RegisterScreenTypes();
+  RegisterHouseAdTypes();
   if (TextAssets::FileFor("scene/main", ".json") && !SceneLoader::Load(scene, "scene/main")) return false;
   scene.BeginLoad();
   // Creation order is the order of the at-creation steps: the save store before the
@@ -58,6 +63,9 @@ bool BuildGameScene(Scene& scene) {
   AddManager<PlayerPrefsSaver>(scene, "PlayerPrefsSaver");
   AddManager<NativeManager>(scene, "NativeManager");
   AddManager<ResourcessManager>(scene, "ResourcessManager");
+  AddManager<ShareManager>(scene, "ShareManager");
+  AddManager<LocalPushManager>(scene, "LocalPushManager");
+  AddManager<AttributionManager>(scene, "AttributionManager");
   if (!scene.FindObjectOfType<GameManager>(true)) {
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     game->isDebugMode = false;

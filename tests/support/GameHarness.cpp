@@ -6,14 +6,18 @@
 #include "engine/audio/Audio.h"
 #include "engine/automation/UiCommands.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/Attribution.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Reachability.h"
+#include "engine/platform/ShareSheet.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/TextAssets.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/AdSlotPlaceholder.h"
 #include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
 #include "game/content/RemoteDataManager.h"
+#include "game/net/NetworkManager.h"
 
 GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataDir, int width, int height) {
   if (dataDir.empty()) {
@@ -28,8 +32,14 @@ GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataD
   RemoteDataManager::urlOverride = contentUrl;
   Reachability::SetOverride(true);
   UrlOpener::SetRecording(true);
+  ShareSheet::SetRecording(true);
+  ShareSheet::Reset();
+  NetworkManager::getInstance()->Reset();
+  AdManager::urlOverride = nextAdUrl.empty() ? NO_AD_SERVER : nextAdUrl;
+  nextAdUrl.clear();
   AdSlotSetUpLog().clear();
   Analytics::TakeRecent();
+  Attribution::TakeRecent();
   Analytics::SetLogFile(_dataDir + "/analytics.log");
   Audio::UseSilent();
   _app = std::make_unique<App>();
@@ -50,6 +60,7 @@ GameHarness::~GameHarness() {
   _app.reset();
   _ui.reset();
   RemoteDataManager::urlOverride.clear();
+  AdManager::urlOverride.clear();
   Reachability::SetOverride(std::nullopt);
 }
 
