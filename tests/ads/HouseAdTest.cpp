@@ -11,6 +11,7 @@
 #include "game/ads/AdManager.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScriptedServer.h"
+#include "tests/tools/ChildProcess.h"
 
 // The in-house interstitial over the real scene, against a loopback ad server: the answer
 // with both links, the taps, every failure the player must never see, and the fade speed.
@@ -180,6 +181,27 @@ TEST_F(HouseAd, AFullFadeInLastsOneMinusTheSpeedInSeconds) {
     EXPECT_LE(maxAlpha, 1.0f) << "alpha is held between 0 and 1";
     game.reset();
   }
+}
+
+// Local play: the bundled content server answers the query with the studio's picture.
+TEST_F(HouseAd, TheContentServerOfLocalPlayServesTheSampleAd) {
+  TempDir logs;
+  ChildProcess content({ZK_BINARY_DIR "/tools/content-server/content-server", "--root",
+                        std::string(ZK_SOURCE_DIR) + "/content", "--port", "0"},
+                       logs.file("server.log"));
+  std::string first = content.ReadLine();
+  ASSERT_EQ(first.rfind("listening 127.0.0.1:", 0), 0u) << first;
+  std::string base = "http://127.0.0.1:" + first.substr(std::string("listening 127.0.0.1:").size());
+  GameHarness::nextAdUrl = base + "/house";
+  game = std::make_unique<GameHarness>(base + "/stages.json");
+  ASSERT_TRUE(Until([](const nlohmann::json& ad) { return Phase(ad, "shown"); }));
+  nlohmann::json ad = Ad();
+  EXPECT_EQ(ad["imageUrl"], base + "/house_ad.png");
+  EXPECT_EQ(ad["appUrl"], "https://zuiketsu.example/app");
+  EXPECT_TRUE(Logged("interstitial_registration_id=test-house")) << "the Android id of the ad settings";
+  auto picture = game->Do({{"cmd", "find"}, {"path", "AdManager/AdCanvas/AdImage"}});
+  EXPECT_EQ(picture["rect"]["w"], 600);
+  EXPECT_EQ(picture["rect"]["h"], 900);
 }
 
 }  // namespace
