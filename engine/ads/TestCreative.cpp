@@ -51,7 +51,7 @@ TestCreative::TestCreative(const CreativeSpec& spec, CreativePlacement placement
 
   // The root: the full canvas for a full-screen ad, a strip for a banner, else the card.
   auto* backdrop = _root->AddComponent<Image>();
-  backdrop->color = _fill ? Color{0.05f, 0.05f, 0.08f, 0.96f} : Color{0, 0, 0, 0};
+  backdrop->color = _fill ? Color{0.05f, 0.05f, 0.08f, 1} : Color{0, 0, 0, 0};
   backdrop->raycastTarget = _fill || _strip;
 
   GameObject* body = _root->CreateChild("body");

@@ -10,7 +10,7 @@ void Show() {
 }
 
 template <class M0, class M1, class M2, class M3, class M4>
-void ShowSlot(int slot, int adgType) {
+void ShowOf(int slot, int adgType) {
   switch (slot) {
     case 0: Show<M0>(); break;
     case 1: Show<M1>(); break;
@@ -29,8 +29,7 @@ int RectangleAds::ShowDrawnRectangle() {
   if (!gm) return 0;
   int slot = gm->checkRectangleAdPercent(false);
   gm->CurrentRectangle = slot;
-  ShowSlot<RectangleManager, RectangleManager2nd, RectangleManager3rd, RectangleManager4th, RectangleManager5th>(slot,
-                                                                                                                  0);
+  ShowSlot(slot, false);
   return slot;
 }
 
@@ -39,7 +38,14 @@ int RectangleAds::ShowDrawnTrapRectangle() {
   if (!gm) return 0;
   int slot = gm->checkRectangleAdPercent(true);
   gm->CurrentTrapRectangle = slot;
-  ShowSlot<TrapRectangleManager, TrapRectangleManager2nd, TrapRectangleManager3rd, TrapRectangleManager4th,
-           TrapRectangleManager5th>(slot, 1);
+  ShowSlot(slot, true);
   return slot;
+}
+
+void RectangleAds::ShowSlot(int slot, bool trap) {
+  if (trap)
+    ShowOf<TrapRectangleManager, TrapRectangleManager2nd, TrapRectangleManager3rd, TrapRectangleManager4th,
+           TrapRectangleManager5th>(slot, 1);
+  else
+    ShowOf<RectangleManager, RectangleManager2nd, RectangleManager3rd, RectangleManager4th, RectangleManager5th>(slot, 0);
 }

@@ -10,4 +10,6 @@ class RectangleAds {
   static int ShowDrawnRectangle();
   // The trap draw: GameManager.CurrentTrapRectangle, a centred slot. Returns the slot.
   static int ShowDrawnTrapRectangle();
+  // Shows slot 0 to 5 of the normal or the trap slots, without a draw.
+  static void ShowSlot(int slot, bool trap);
 };

@@ -7,6 +7,8 @@
 #include "engine/automation/AutomationDriver.h"
 #include "game/ads/AdSlotSetUpLog.h"
 #include "game/ads/MaxAdManager.h"
+#include "game/ads/RectangleAds.h"
+#include "game/core/GameManager.h"
 
 namespace {
 nlohmann::json RectJson(const Rect& r) { return {{"x", r.x}, {"y", r.y}, {"w", r.width}, {"h", r.height}}; }
@@ -47,5 +49,33 @@ void RegisterAdsAutomation(AutomationDriver& driver) {
     }
     SandboxSettings::Set(format, b);
     return {{"format", format}, {"fill", b.fill}, {"latency", b.latency}, {"failDisplay", b.failDisplay}};
+  });
+  driver.AddCommand("ad_call", [](const nlohmann::json& c) -> nlohmann::json {
+    // The ad operations the screens call, for testers to trigger before the screens exist.
+    std::string op = c.at("op").get<std::string>();
+    auto* gm = GameManager::Instance();
+    auto* max = MaxAdManager::Instance();
+    if (!gm || !max) throw std::runtime_error("no GameManager or MaxAdManager");
+    if (op == "ShowBanner") gm->ShowBanner();
+    else if (op == "HideBanner") max->HideBanner();
+    else if (op == "ShowInterstitial") max->ShowInterstitial();
+    else if (op == "ShowRewardedAd") {
+      if (c.contains("rewardStatus")) gm->RewardStatus = c.at("rewardStatus").get<int>();
+      max->ShowRewardedAd();
+    } else if (op == "ShowRectangle" || op == "ShowTrapRectangle") {
+      bool trap = op == "ShowTrapRectangle";
+      // With "slot" that slot is shown without a draw; without it, as the screens do.
+      if (c.contains("slot")) {
+        int slot = c.at("slot").get<int>();
+        if (slot < 0 || slot > 5) throw std::invalid_argument("slot must be 0 … 5");
+        RectangleAds::ShowSlot(slot, trap);
+        return {{"slot", slot}};
+      }
+      return {{"slot", trap ? RectangleAds::ShowDrawnTrapRectangle() : RectangleAds::ShowDrawnRectangle()}};
+    }
+    else if (op == "HideRectangle") gm->HideRectangle();
+    else if (op == "HideTrapRectangle") gm->HideTrapRectangle();
+    else throw std::invalid_argument("unknown op " + op);
+    return nlohmann::json::object();
   });
 }
