@@ -188,7 +188,7 @@ void SandboxMediationSdk::ShowFullScreen(Unit& unit) {
   if (!canvas) return;
   unit.shown = true;
   unit.rewarded = false;
-  unit.remaining = SandboxSettings::rewardedSeconds;
+  unit.remaining = unit.duration = SandboxSettings::rewardedSeconds;
   unit.showing = std::make_shared<int>(0);
   Unit* u = &unit;
   unit.creative = std::make_unique<TestCreative>(
@@ -205,6 +205,7 @@ void SandboxMediationSdk::ShowFullScreen(Unit& unit) {
     std::weak_ptr<void> showing = unit.showing;
     canvas->EveryFrame(showing, [this, u] {
       u->remaining -= Time::deltaTime;
+      u->creative->SetProgress(u->duration > 0 ? 1 - u->remaining / u->duration : 1);
       if (u->remaining > 0) {
         u->creative->SetBanner(Countdown(u->remaining));
         return true;

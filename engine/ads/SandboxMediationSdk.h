@@ -41,6 +41,7 @@ class SandboxMediationSdk : public MediationSdk {
     bool loading = false, loaded = false, shown = false;
     Color background{0, 0, 0, 0};
     float remaining = 0;  // rewarded: seconds left of the countdown
+    float duration = 0;   // rewarded: the countdown's length
     bool rewarded = false;
     std::unique_ptr<TestCreative> creative;
     std::shared_ptr<int> showing;  // expires when the full-screen creative closes

@@ -103,13 +103,37 @@ TestCreative::TestCreative(const CreativeSpec& spec, CreativePlacement placement
     RectTransform& t = _bannerText->gameObject()->transform();
     t.anchorMin = t.anchorMax = t.pivot = {0, 1};
     t.anchoredPosition = {32, -36};
+    // The progress bar under the card; empty until a video reports its progress.
+    GameObject* track = _root->CreateChild("progress");
+    RectTransform& tt = track->transform();
+    tt.anchorMin = tt.anchorMax = tt.pivot = {0.5f, 0};
+    tt.sizeDelta = {spec.size.x, 12};
+    tt.anchoredPosition = {0, 56};
+    auto* trackImage = track->AddComponent<Image>();
+    trackImage->color = {1, 1, 1, 0.15f};
+    trackImage->raycastTarget = false;
+    GameObject* bar = track->CreateChild("played");
+    RectTransform& bt = bar->transform();
+    bt.anchorMin = {0, 0};
+    bt.anchorMax = {0, 1};
+    bt.pivot = {0, 0.5f};
+    bt.sizeDelta = {0, 0};
+    auto* barImage = bar->AddComponent<Image>();
+    barImage->color = {0.98f, 0.78f, 0.25f, 1};
+    barImage->raycastTarget = false;
+    _progress = &bt;
   }
   Place(placement);
 }
 
 TestCreative::~TestCreative() {
-  if (GameObject* go = object())
-    if (Scene* s = go->scene()) s->Destroy(go);
+  GameObject* go = object();
+  if (!go) return;
+  // The object lingers until the end of the frame: free its name for a creative made in
+  // the same frame (a slot set up again), so paths stay stable.
+  go->SetName(go->name() + " (closed)");
+  go->SetActive(false);
+  if (Scene* s = go->scene()) s->Destroy(go);
 }
 
 GameObject* TestCreative::object() const { return _rootLife.expired() ? nullptr : _root; }
@@ -158,6 +182,12 @@ void TestCreative::SetBackground(Color colour) {
 void TestCreative::SetBanner(const std::string& text) {
   if (!object() || !_bannerText) return;
   _bannerText->text = text;
+}
+
+void TestCreative::SetProgress(float played) {
+  if (!object() || !_progress) return;
+  float p = played < 0 ? 0 : played > 1 ? 1 : played;
+  _progress->anchorMax = {p, 1};
 }
 
 Rect TestCreative::referenceRect() const {

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 
 class GameObject;
+class RectTransform;
 class Text;
 
 // Where a creative sits on the reference canvas. Margins are in reference units and
@@ -53,6 +54,8 @@ class TestCreative {
   void SetBackground(Color colour);
   // A line at the top of a full-screen creative (the rewarded countdown); empty hides it.
   void SetBanner(const std::string& text);
+  // The played part (0..1) of a full-screen creative's progress bar (the rewarded video).
+  void SetProgress(float played);
   // The card's rectangle on the reference canvas (top-left, y down).
   Rect referenceRect() const;
   GameObject* object() const;
@@ -61,6 +64,7 @@ class TestCreative {
   GameObject* _root = nullptr;
   std::weak_ptr<void> _rootLife;
   Text* _bannerText = nullptr;
+  RectTransform* _progress = nullptr;
   Vector2 _size;
   bool _fill = false;
   bool _strip = false;

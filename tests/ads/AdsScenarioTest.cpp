@@ -124,6 +124,14 @@ TEST_F(AdsGame, ARectangleFailureSetsUpAgainAfterThreeSecondsAndATrapFailureIsNe
   TrapRectangleManager::Instance()->ShowRectangle();
   Advance(0.1);
   EXPECT_FALSE(AnyRectangleVisible());
+  // Once the network fills again, the next set-up loads, in a view at the same path.
+  SandboxSettings::Set("rectangle", {true, 0, false});
+  Advance(3.1);
+  ASSERT_TRUE(RectangleManager::Instance()->isLoaded);
+  EXPECT_FALSE(TrapRectangleManager::Instance()->isLoaded);
+  RectangleManager::Instance()->ShowRectangle();
+  Advance(0.1);
+  EXPECT_TRUE(Tap("AdCanvas/Rectangle-test-rect-1-bottom/body"));
 }
 
 TEST_F(AdsGame, ASlotShowsOnlyOnceLoadedAndEveryCompletedLoadHidesItAgain) {
@@ -358,6 +366,33 @@ TEST_F(AdsGame, TappingACreativeOpensItsAdvertiserAndTheCloseButtonClosesIt) {
   Advance(0.1);
   EXPECT_EQ(Count("test-interstitial", "hidden"), 1);
   EXPECT_FALSE(View("interstitial", "test-interstitial").visible);
+}
+
+TEST(AdsAutomation, TheAdsCommandSetsAFormatAndTheStateListsViewsAndNotifications) {
+  TempDir content;
+  std::ofstream(content.file("stages.json")) << GameHarness::MinimalDocument();
+  GameHarness game("file://" + content.file("stages.json"));
+  auto answer = game.Do({{"cmd", "ads"}, {"format", "banner"}, {"fill", false}, {"latency", 0.25}});
+  ASSERT_TRUE(answer["ok"]) << answer.dump();
+  EXPECT_EQ(answer["fill"], false);
+  EXPECT_FALSE(game.Do({{"cmd", "ads"}, {"format", "popup"}})["ok"]);
+  EXPECT_FALSE(game.Do({{"cmd", "ads"}, {"format", "banner"}, {"latency", -1}})["ok"]);
+  EXPECT_FALSE(game.Do({{"cmd", "ads"}, {"format", "banner"}, {"fill", "yes"}})["ok"]);
+  game.Advance(1.5);
+  auto s = game.State();
+  nlohmann::json banner;
+  for (auto& v : s["ads"])
+    if (v["format"] == "banner") banner = v;
+  ASSERT_FALSE(banner.is_null()) << s["ads"].dump();
+  EXPECT_EQ(banner["slot"], "test-banner");
+  EXPECT_EQ(banner["loaded"], false);
+  EXPECT_EQ(banner["visible"], false);
+  bool failed = false;
+  for (auto& e : s["adEvents"])
+    failed = failed || (e["format"] == "banner" && e["event"] == "loadFailed" && e["detail"] == "204");
+  EXPECT_TRUE(failed) << s["adEvents"].dump();
+  EXPECT_TRUE(game.State()["adEvents"].empty());  // only what came since the last state
+  EXPECT_EQ(s["ShownBanner"], true);
 }
 
 }  // namespace
