@@ -7,9 +7,10 @@ struct RegistryState {
   std::vector<const AdView*> views;
   std::vector<AdNotification> notifications;
 };
+// Never destroyed: SDKs held in other statics remove their views while the process exits.
 RegistryState& State() {
-  static RegistryState state;
-  return state;
+  static auto* state = new RegistryState;
+  return *state;
 }
 // Notifications nobody takes are dropped past this many, so a long run stays bounded.
 constexpr size_t kMaxKept = 1024;

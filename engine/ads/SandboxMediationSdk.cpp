@@ -79,7 +79,8 @@ void SandboxMediationSdk::Emit(const Unit& unit, const std::string& event, const
 void SandboxMediationSdk::SetSdkKey(const std::string& key) { _sdkKey = key; }
 
 void SandboxMediationSdk::InitializeSdk() {
-  if (_initialized || _initializing) return;
+  // Asked again once up, the SDK reports initialised again.
+  if (_initializing) return;
   if (_sdkKey.empty()) Log::Warning("Sandbox mediation: initialising without an SDK key");
   _initializing = true;
   AdCanvas* canvas = AdCanvas::Get();

@@ -15,7 +15,7 @@ void AdgRectangleManager::Awake() {
 }
 
 void AdgRectangleManager::SetupADG() {
-  AdSlotSetUpLog().push_back("AdgRectangleManager");
+  RecordAdSlotSetUp("AdgRectangleManager");
   SecondNetworkSettings settings;
   settings.receiverObjectName = "AdgRectangleManager";
   settings.iosLocationId = iOSAdgUnitId;

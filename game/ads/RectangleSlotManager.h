@@ -26,7 +26,7 @@ class RectangleSlotManager : public SingletonComponent<Self> {
 
   // Forgets any loaded ad and requests a fresh one in a new view.
   void Setup() {
-    AdSlotSetUpLog().push_back(this->TypeName());
+    RecordAdSlotSetUp(this->TypeName());
     isLoaded = false;
     RequestRectangle();
   }

@@ -1,6 +1,5 @@
 #include "game/ui/Header.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/ads/MaxAdManager.h"
 #include "game/content/RemoteDataManager.h"
