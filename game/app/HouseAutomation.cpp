@@ -10,6 +10,9 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiWalk.h"
 #include "game/ads/AdManager.h"
 #include "game/services/AttributionManager.h"
 #include "game/services/ShareManager.h"
@@ -22,14 +25,27 @@ nlohmann::json AttemptJson(const ShareSheet::Attempt& a) {
   return j;
 }
 
-// The in-house interstitial as one entry of the ads list. Once removed, its object is gone.
+// The ad picture's rectangle in reference coordinates (top-left corner, y down).
+nlohmann::json PictureRect(const AdManager& ad) {
+  UiNode n;
+  Canvas* canvas = ad.adImageGO ? Canvas::RootOf(ad.adImageGO) : nullptr;
+  if (!canvas || !UiWalk::NodeOf(ad.adImageGO, n)) return {{"x", 0}, {"y", 0}, {"w", 0}, {"h", 0}};
+  Vector2 tl = canvas->CanvasToReference({n.rect.x, n.rect.yMax()});
+  return {{"x", tl.x}, {"y", tl.y}, {"w", n.rect.width}, {"h", n.rect.height}};
+}
+
+// The in-house interstitial as one entry of the ads list, shaped like the other formats'
+// entries. Once removed, its object is gone.
 nlohmann::json HouseAdJson() {
   Scene* scene = Scene::Current();
   AdManager* ad = scene ? scene->FindObjectOfType<AdManager>(true) : nullptr;
-  if (!ad) return {{"format", "house"}, {"visible", false}, {"alpha", 0}, {"phase", "removed"}};
+  if (!ad) return {{"format", "house"}, {"loaded", false}, {"visible", false}, {"alpha", 0}, {"phase", "removed"}};
   Vector3 at = ad->transform().localPosition();
   return {{"format", "house"},
-          {"visible", ad->visible()},
+          {"slot", ad->regId},
+          {"loaded", ad->adImage && ad->adImage->sprite() != nullptr},
+          {"visible", ad->visible() && ad->alpha() > 0},
+          {"rect", PictureRect(*ad)},
           {"alpha", ad->alpha()},
           {"phase", ad->phase()},
           {"imageUrl", ad->interstitialAdImageUrl},

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/ads/AdServices.h"
+#include "engine/ads/SandboxSettings.h"
 #include "engine/audio/Audio.h"
 #include "engine/automation/UiCommands.h"
 #include "engine/platform/Analytics.h"
@@ -13,7 +15,8 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/TextAssets.h"
 #include "game/ads/AdManager.h"
-#include "game/ads/AdSlotPlaceholder.h"
+#include "game/ads/AdSlotSetUpLog.h"
+#include "game/ads/AdgRectangleManager.h"
 #include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
 #include "game/content/RemoteDataManager.h"
@@ -38,6 +41,9 @@ GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataD
   AdManager::urlOverride = nextAdUrl.empty() ? NO_AD_SERVER : nextAdUrl;
   nextAdUrl.clear();
   AdSlotSetUpLog().clear();
+  AdServices::Reset();
+  SandboxSettings::Reset();
+  AdgRectangleManager::adg_init_flag = false;
   Analytics::TakeRecent();
   Attribution::TakeRecent();
   Analytics::SetLogFile(_dataDir + "/analytics.log");
