@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -114,6 +115,21 @@ TEST_F(HouseAd, TheCloseControlRemovesTheAdWithoutOpeningTheLink) {
   EXPECT_TRUE(game->Do({{"cmd", "tap"}, {"path", "AdManager/AdCanvas/AdImage/btn_close"}})["hit"]);
   EXPECT_EQ(Ad()["phase"], "removed");
   EXPECT_TRUE(state["urlsOpened"].empty());
+}
+
+TEST_F(HouseAd, WhileItsPictureDownloadsTheInvisibleAdLetsTapsThrough) {
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  server.server().Get("/slow.png", [release](const httplib::Request&, httplib::Response& res) {
+    for (int i = 0; i < 5000 && !*release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    res.set_content(ReadSample("house_ad.png"), "image/png");
+  });
+  Boot(R"({"image_url":"{base}/slow.png","app_url":"https://zuiketsu.example/app"})");
+  ASSERT_TRUE(Until([](const nlohmann::json& ad) { return Phase(ad, "downloading"); }));
+  EXPECT_TRUE(game->Do({{"cmd", "tap"}, {"path", "Canvas/Layers/TopLayer/btn_start"}})["hit"]);
+  *release = true;
+  ASSERT_TRUE(Until([](const nlohmann::json& ad) { return Phase(ad, "shown"); }));
+  EXPECT_FALSE(game->Do({{"cmd", "tap"}, {"path", "Canvas/Layers/TopLayer/btn_start"}})["hit"])
+      << "the shown ad covers the screen";
 }
 
 struct Failure {
