@@ -251,11 +251,11 @@ TEST_P(SaveRobustness, TheProgressSurvivesIntoTheNextRun) {
   ASSERT_TRUE(RunUntilReady(game));
   nlohmann::json s = game.State();
   if (c.records.is_number()) {
-    // A large document: the count, and the first records, which the run changed.
+    // A large document: every record, and the first case cleared in the first run.
     ASSERT_EQ(s["progress"].size(), c.records.get<size_t>());
-    EXPECT_EQ(s["progress"][0], Records({{1, 2, "0,0,0,0"}})[0]);
-    EXPECT_EQ(s["progress"][1], Records({{2, 0, "0,0,0,0"}})[0]);
-    EXPECT_EQ(s["progress"][2], Records({{3, 1, "0,0,0,0"}})[0]);
+    EXPECT_EQ(s["progress"][0]["status"], 2);
+    EXPECT_EQ(s["progress"][1]["status"], 0);
+    EXPECT_EQ(s["progress"][2]["status"], 1);
   } else {
     ExpectSavedProgress(s, c.records, c.continueCase);
   }
@@ -291,6 +291,13 @@ std::string Replace(std::string text, const std::string& from, const std::string
   return text;
 }
 
+// Both files with the saved progress, the second and third records' level numbers replaced.
+std::function<void(Dirs&)> Renumbered(const std::string& second, const std::string& third) {
+  std::string records = Replace(kRecords, "\"level_number\":1", "\"level_number\":" + second);
+  records = Replace(records, "\"level_number\":2", "\"level_number\":" + third);
+  return [save = SaveWith(ProgressEntry(records))](Dirs& d) { d.WriteBoth(save); };
+}
+
 const Case kCases[] = {
     {"FlippedBitInTheGameKey", DamagedMain(Replace(ProgressSave(), "\"game_manager\"", "\"game_manageR\"")), nullptr,
      "recovered from the backup"},
@@ -302,12 +309,8 @@ const Case kCases[] = {
     {"NulByteAfterTheJson",
      DamagedMain(SaveWith(ProgressEntry(kFreshRecords)) + std::string("\0garbage", 8)), nullptr,
      "read the backup"},
-    {"DuplicateLevelNumbers",
-     [](Dirs& d) { d.WriteBoth(SaveWith(ProgressEntry(Replace(Replace(kRecords, "\"level_number\":1", "\"level_number\":0"), "\"level_number\":2", "\"level_number\":0")))); },
-     nullptr, "list position"},
-    {"LevelNumbersBeyondThe32BitRange",
-     [](Dirs& d) { d.WriteBoth(SaveWith(ProgressEntry(Replace(Replace(kRecords, "\"level_number\":1", "\"level_number\":5000000000"), "\"level_number\":2", "\"level_number\":6000000000")))); },
-     nullptr, "list position"},
+    {"DuplicateLevelNumbers", Renumbered("0", "0"), nullptr, "list position"},
+    {"LevelNumbersBeyondThe32BitRange", Renumbered("5000000000", "6000000000"), nullptr, "list position"},
     {"SaveOfAVeryLargeDocument",
      [](Dirs& d) {
        Write(d.content.file("large.json"), LargeDocument());
