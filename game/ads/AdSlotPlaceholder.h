@@ -18,6 +18,9 @@ class AdSlotPlaceholder : public SingletonComponent<Self> {
  public:
   void Setup() { MarkSetUp("Setup"); }
   void SetupADG() { MarkSetUp("SetupADG"); }
+  // Nothing is shown by a placeholder, so there is nothing to hide.
+  void HideRectangle() {}
+  void HideADGRectangle() {}
   bool isSetUp() const { return _setUp; }
 
  private:

@@ -39,6 +39,9 @@ class GameManager : public SingletonComponent<GameManager>, public ISaveable {
   void CheckNetworkState();
   void SendAnalyticsEvent(const std::string& name);
   void SetDebugMode();
+  // Hide every normal (trap) rectangle slot, in slot order, then the second network's.
+  void HideRectangle();
+  void HideTrapRectangle();
 
   // ---- play state and progress ----
   LevelSaveMap levelSaveDatas;
