@@ -99,6 +99,8 @@ nlohmann::json CallPlay(AutomationDriver& driver, const nlohmann::json& c) {
   if (stage < 0 || stage >= static_cast<int>(cases.size()) || section < 0 ||
       section >= static_cast<int>(cases[stage].Section.size()))
     throw std::invalid_argument("no such case or section");
+  // A case is chosen on the case list: entering from there gives the title presentation.
+  if (layers->LayerNanme != "StageSelectLayer") layers->SetLayer("StageSelectLayer");
   gm->SelectStageName = std::to_string(stage);
   gm->SelectStageNumber = stage;
   gm->CurrentSection = section;

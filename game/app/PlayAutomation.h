@@ -9,5 +9,6 @@ class AutomationDriver;
 void RegisterPlayAutomation(AutomationDriver& driver);
 
 // The call op "Play": selects case `case` and section `section` (0-based) and enters the
-// play screen as the case list does (prepare it, 0.1 s later switch to it).
+// play screen as the case list does (shown first when it is not; prepare the play
+// screen, 0.1 s later switch to it).
 nlohmann::json CallPlay(AutomationDriver& driver, const nlohmann::json& command);
