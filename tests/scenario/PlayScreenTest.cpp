@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
+#include "game/screens/IllustLayer.h"
 #include "game/screens/PlayLayer.h"
 #include "game/screens/PlayTitleLayer.h"
 #include "game/screens/WordController.h"
@@ -417,6 +418,21 @@ TEST_F(Play, WithTheStartImageTheQuestionOpens1_8sAfterTheCardEnds) {
   game->Advance(0.15);
   EXPECT_TRUE(Open("QuestionDialog"));
   EXPECT_FALSE(Open("StartDialog"));
+}
+
+// The illustration view reads AnswerX/AnswerY as the rectangle's corner, unlike the play
+// screen: case 1, section 1 is (230, 368) 100 x 90 there.
+TEST_F(Play, TheIllustrationViewTestsACornerBasedHalfOpenRectangle) {
+  GameObject* view = game->ui().Resolve("Canvas/OverUI")->CreateChild("IllustView");
+  auto* illust = view->AddComponent<IllustLayer>();
+  struct Point {
+    float x, y;
+    bool right;
+  };
+  for (Point p : {Point{230, 368, true}, Point{329.5f, 457.5f, true}, Point{330, 368, false}, Point{229, 368, false},
+                  Point{230, 458, false}, Point{230, 367, false}})
+    EXPECT_EQ(illust->CheckAnswer(0, 0, {p.x, p.y}), p.right) << p.x << "," << p.y;
+  EXPECT_FALSE(illust->CheckAnswer(9, 0, {230, 368}));  // no such case
 }
 
 }  // namespace
