@@ -39,8 +39,11 @@ class GameManager : public SingletonComponent<GameManager>, public ISaveable {
   void CheckNetworkState();
   void SendAnalyticsEvent(const std::string& name);
   void SetDebugMode();
-  // Hide every normal (trap) rectangle slot, in slot order, then the second network's.
+
+  // ---- advertising (GameManagerAds.cpp) ----
+  // Hides the five normal slots in slot order, then the second network's rectangle.
   void HideRectangle();
+  // Hides the five trap slots in slot order, then the second network's rectangle.
   void HideTrapRectangle();
 
   // ---- play state and progress ----

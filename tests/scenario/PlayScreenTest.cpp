@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
+#include "game/dialogs/QuestionDialog.h"
 #include "game/screens/IllustLayer.h"
 #include "game/screens/PlayLayer.h"
 #include "game/screens/PlayTitleLayer.h"
@@ -366,6 +367,48 @@ TEST_F(Word, EachSampleWordSectionIsSolvedThroughTaps) {
       ++solved;
     }
   EXPECT_EQ(solved, 3);
+}
+
+// ---- the case-file dialogs ----
+
+TEST_F(Play, TheQuestionPictureCloseButtonTellsHowTheSectionIsAnswered) {
+  for (auto [section, picture] : {std::pair{1, "Image/layer/setting/btn_close_etoki"},
+                                  std::pair{2, "Image/layer/setting/btn_close_mojiire"}}) {
+    Enter(1, section);
+    game->Advance(4.5);
+    Tap("Canvas/Dialogs/QuestionDialog/btn_close");
+    game->Frames(16);  // the tap's own frame and 16 more: 0.28 s of the 0.3-s fade
+    EXPECT_FALSE(Open("QuestionImageDialog"));
+    game->Frames(1);
+    ASSERT_TRUE(Open("QuestionImageDialog"));
+    game->Advance(0.6);  // its slide in
+    EXPECT_EQ(game->Do({{"cmd", "find"}, {"path", "Canvas/Dialogs/QuestionImageDialog/btn_close"}})["picture"], picture);
+    Tap("Canvas/Dialogs/QuestionImageDialog/btn_close");
+    game->Advance(0.6);
+    EXPECT_TRUE(gm().isPlaying);
+  }
+}
+
+TEST_F(Play, WithoutTheQuestionPictureTheScreenTakesTapsHalfASecondAfterTheClose) {
+  static_cast<QuestionDialog*>(UIManager::Instance()->GetDialog("QuestionDialog"))->_isQuestionImage = false;
+  Enter(0, 1);
+  game->Advance(4.5);
+  Tap("Canvas/Dialogs/QuestionDialog/btn_close");
+  game->Frames(28);
+  EXPECT_FALSE(gm().isPlaying);
+  game->Frames(2);
+  EXPECT_TRUE(gm().isPlaying);
+  EXPECT_FALSE(Open("QuestionImageDialog"));
+  EXPECT_FALSE(State()["overFade"]["enabled"]);
+  // The before picture opens from its button and gives input back the same way.
+  Tap(std::string(PLAY) + "/btn_pora");
+  EXPECT_TRUE(Open("PoraDialog"));
+  EXPECT_FALSE(gm().isPlaying);
+  EXPECT_EQ(game->Do({{"cmd", "find"}, {"path", "Canvas/Dialogs/PoraDialog/summary"}})["picture"],
+            "illust/stage/case01_before");
+  Tap("Canvas/Dialogs/PoraDialog/btn_close");
+  game->Advance(0.5);
+  EXPECT_TRUE(gm().isPlaying);
 }
 
 // ---- the title card ----
