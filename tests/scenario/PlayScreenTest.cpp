@@ -159,6 +159,18 @@ TEST_F(Play, ATapWhileNotPlayingGivesTheSoundAndTheImpactAndNothingElse) {
   EXPECT_EQ(State()["play"]["haptics"], haptics + 1);
 }
 
+TEST_F(Play, TheDebugOverlayOnTheRectangleAlwaysLeadsToTheClearedScreen) {
+  Ready(0, 1);
+  play()._answerLayer->gameObject()->SetActive(true);  // as in debug mode
+  Tap(std::string(PLAY) + "/StageImage/AnswerLayer");
+  auto s = State();
+  ASSERT_EQ(s["sounds"].size(), 1u);
+  EXPECT_EQ(s["sounds"][0]["id"], "btn_click");
+  EXPECT_FALSE(s["play"]["answerMark"].is_null());
+  game->Advance(1.25);
+  EXPECT_EQ(Layer(), "ClearLayer");
+}
+
 TEST_F(Play, EveryTapSectionIsRightAtItsCentreAndWrongOutside) {
   int checked = 0;
   for (int c = 0; c < static_cast<int>(cases().size()); ++c)
