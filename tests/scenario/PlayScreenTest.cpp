@@ -64,7 +64,7 @@ struct Play : ::testing::Test {
     for (const char* dialog : {"QuestionDialog", "QuestionImageDialog", "ReviewDialog"})
       if (Open(dialog)) {
         Tap(std::string("Canvas/Dialogs/") + dialog + "/btn_close");
-        game->Advance(0.6);
+        game->Advance(0.9);  // the next one fades in over 0.3 s and slides in over 0.5 s
       }
     game->Advance(0.6);
     State();
