@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/SafeFile.h"
@@ -16,7 +17,7 @@ long long NowSeconds() {
 }
 
 bool Parse(const std::string& text, std::vector<ReminderFile::Reminder>& out) {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json j = BoundedJson::Parse(text);  // throws on a text that is not JSON
   if (!j.is_object() || !j.contains("reminders") || !j["reminders"].is_array()) return false;
   for (const auto& r : j["reminders"]) {
     if (!r.is_object()) return false;
