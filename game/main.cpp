@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/app/App.h"
+#include "engine/app/UiSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/automation/UiCommands.h"
@@ -12,7 +13,6 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/TextAssets.h"
-#include "engine/ui/UiSystem.h"
 #include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
 #include "game/content/RemoteDataManager.h"

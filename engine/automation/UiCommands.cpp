@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "engine/app/App.h"
+#include "engine/app/UiSystem.h"
 #include "engine/automation/AutomationDriver.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/automation/UiProbe.h"
 
 namespace {
 Vector2 PointOf(const nlohmann::json& c, UiSystem& ui) {
   if (c.contains("path")) {
-    auto info = ui.Find(c.at("path").get<std::string>());
+    auto info = ui.probe().Find(c.at("path").get<std::string>());
     if (!info.exists) throw std::invalid_argument("no object at " + c.at("path").get<std::string>());
     return info.reference.center();
   }
@@ -23,27 +24,27 @@ nlohmann::json RectJson(const Rect& r) { return {{"x", r.x}, {"y", r.y}, {"w", r
 void RegisterUiCommands(AutomationDriver& driver, UiSystem& ui) {
   App& app = driver.app();
   driver.AddCommand("tap", [&ui, &app](const nlohmann::json& c) -> nlohmann::json {
-    bool hit = ui.TapObject(c.at("path").get<std::string>());
+    bool hit = ui.probe().TapObject(c.at("path").get<std::string>());
     app.Advance(1);
     return {{"hit", hit}};
   });
   // Pointer steps at a point, each followed by one frame so the event system sees them.
-  using Step = void (UiSystem::*)(Vector2);
+  using Step = void (UiProbe::*)(Vector2);
   const std::pair<const char*, std::vector<Step>> steps[] = {
-      {"tap_at", {&UiSystem::PointerDown, &UiSystem::PointerUp}},
-      {"press", {&UiSystem::PointerDown}},
-      {"move", {&UiSystem::PointerMove}},
-      {"release", {&UiSystem::PointerUp}},
+      {"tap_at", {&UiProbe::PointerDown, &UiProbe::PointerUp}},
+      {"press", {&UiProbe::PointerDown}},
+      {"move", {&UiProbe::PointerMove}},
+      {"release", {&UiProbe::PointerUp}},
   };
   for (const auto& [name, calls] : steps)
     driver.AddCommand(name, [&ui, &app, calls](const nlohmann::json& c) -> nlohmann::json {
       Vector2 p = PointOf(c, ui);
-      for (Step call : calls) (ui.*call)(p);
+      for (Step call : calls) (ui.probe().*call)(p);
       app.Advance(1);
       return nlohmann::json::object();
     });
   driver.AddCommand("find", [&ui](const nlohmann::json& c) -> nlohmann::json {
-    auto info = ui.Find(c.at("path").get<std::string>());
+    auto info = ui.probe().Find(c.at("path").get<std::string>());
     nlohmann::json a = {{"exists", info.exists}};
     if (!info.exists) return a;
     a["active"] = info.activeInHierarchy;

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "engine/app/App.h"
+#include "engine/app/UiSystem.h"
 #include "engine/automation/AutomationDriver.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/automation/UiProbe.h"
 #include "tests/support/TempDir.h"
 #include <nlohmann/json.hpp>
 

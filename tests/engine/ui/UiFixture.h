@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/UiSystem.h"
+#include "engine/automation/UiProbe.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderTarget.h"
@@ -13,7 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/sceneio/SceneLoader.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/PointerInput.h"
 
 // A scene with an offscreen UI system of a given size, the real assets, and the log
 // lines written while the test runs.
