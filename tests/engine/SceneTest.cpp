@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SingletonComponent.h"
 #include "engine/scene/Time.h"
@@ -212,6 +213,33 @@ TEST_F(SceneFixture, PauseStepRunsAtTheEndOfTheFrameAndReturnOnlyAfterAPause) {
   scene.RequestPause(false);
   Frames(1);
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+// Each link's destroy step destroys the next one, so one frame's destroy loop never runs dry.
+struct ChainLink : Component {
+  GameObject* next = nullptr;
+  void OnDestroy() override {
+    if (next) scene()->Destroy(next);
+  }
+};
+
+TEST_F(SceneFixture, DestroyChainLongerThanThePassCapWarnsAndFinishesNextFrame) {
+  std::vector<std::string> warnings;
+  int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
+    if (level == LogLevel::Warning) warnings.push_back(line);
+  });
+  std::vector<GameObject*> links;
+  for (int i = 0; i < 150; ++i) links.push_back(scene.CreateObject("link" + std::to_string(i)));
+  for (int i = 0; i + 1 < 150; ++i) links[i]->AddComponent<ChainLink>()->next = links[i + 1];
+  scene.Destroy(links[0]);
+  Frames(1);
+  EXPECT_NE(scene.FindByName("link149", true), nullptr);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("100 passes"), std::string::npos);
+  Frames(1);
+  EXPECT_EQ(scene.FindByName("link149", true), nullptr);
+  EXPECT_EQ(warnings.size(), 1u);
+  Log::RemoveSink(sink);
 }
 
 }  // namespace
