@@ -48,29 +48,21 @@ Tween Tweens::LocalMove(RectTransform& rect, Vector3 end, float duration) {
                          duration);
 }
 
-Tween Tweens::LocalMoveX(RectTransform& rect, float end, float duration) {
+Tween Tweens::LocalMoveAxis(RectTransform& rect, float Vector3::*axis, float end, float duration) {
   RectTransform* r = &rect;
   return OnRect<float>(
-      rect, [r] { return r->localPosition().x; },
-      [r](float x) {
+      rect, [r, axis] { return r->localPosition().*axis; },
+      [r, axis](float v) {
         Vector3 p = r->localPosition();
-        p.x = x;
+        p.*axis = v;
         r->SetLocalPosition(p);
       },
       end, duration);
 }
 
-Tween Tweens::LocalMoveY(RectTransform& rect, float end, float duration) {
-  RectTransform* r = &rect;
-  return OnRect<float>(
-      rect, [r] { return r->localPosition().y; },
-      [r](float y) {
-        Vector3 p = r->localPosition();
-        p.y = y;
-        r->SetLocalPosition(p);
-      },
-      end, duration);
-}
+Tween Tweens::LocalMoveX(RectTransform& rect, float end, float duration) { return LocalMoveAxis(rect, &Vector3::x, end, duration); }
+
+Tween Tweens::LocalMoveY(RectTransform& rect, float end, float duration) { return LocalMoveAxis(rect, &Vector3::y, end, duration); }
 
 Tween Tweens::AnchorPos(RectTransform& rect, Vector2 end, float duration) {
   RectTransform* r = &rect;

@@ -50,6 +50,7 @@ class Tweens {
 
  private:
   static Tween Register(std::shared_ptr<TweenCore> core, const GameObject* target);
+  static Tween LocalMoveAxis(RectTransform& rect, float Vector3::*axis, float end, float duration);
   template <class T>
   static Tween OnRect(RectTransform& rect, std::function<T()> get, std::function<void(T)> set, T end, float duration);
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SingletonComponent.h"
 #include "engine/scene/Time.h"
+#include "tests/support/Frames.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ struct SceneFixture : ::testing::Test {
     g_trace.clear();
   }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) scene.Frame(1.0f / 60);
+    StepFrames(scene, n);
   }
   Scene scene;
 };

@@ -14,6 +14,7 @@
 #include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
 #include "game/content/RemoteDataManager.h"
+#include "tests/support/HeadlessUi.h"
 
 GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataDir, int width, int height) {
   if (dataDir.empty()) {
@@ -33,12 +34,7 @@ GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataD
   Analytics::SetLogFile(_dataDir + "/analytics.log");
   Audio::UseSilent();
   _app = std::make_unique<App>();
-  UiSystem::Options options;
-  options.width = width;
-  options.height = height;
-  options.offscreen = true;
-  _ui = std::make_unique<UiSystem>(options);
-  _ui->Attach(_app->scene());
+  _ui = AttachHeadlessUi(_app->scene(), width, height);
   _driver = std::make_unique<AutomationDriver>(*_app);
   RegisterGameAutomation(*_driver);
   RegisterUiCommands(*_driver, *_ui);

@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "tests/support/Frames.h"
 
 // A scene with its tween manager on the virtual clock, stepped in whole 1/60 s frames,
 // and the warning lines logged meanwhile.
@@ -26,7 +27,7 @@ struct TweenFixture : ::testing::Test {
     Log::SetEcho(true);
   }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) scene.Frame(1.0f / 60);
+    StepFrames(scene, n);
   }
   // An object whose rectangle sits at local (0, 0) under the root.
   RectTransform& Rect(const std::string& name) { return scene.CreateObject(name)->transform(); }

@@ -16,6 +16,8 @@
 #include "engine/scene/Time.h"
 #include "engine/sceneio/SceneLoader.h"
 #include "engine/ui/PointerInput.h"
+#include "tests/support/Frames.h"
+#include "tests/support/HeadlessUi.h"
 
 // A scene with an offscreen UI system of a given size, the real assets, and the log
 // lines written while the test runs.
@@ -41,15 +43,10 @@ struct UiFixture : ::testing::Test {
   }
   void Start(int width, int height) {
     scene = std::make_unique<Scene>();
-    UiSystem::Options o;
-    o.width = width;
-    o.height = height;
-    o.offscreen = true;
-    ui = std::make_unique<UiSystem>(o);
-    ui->Attach(*scene);
+    ui = AttachHeadlessUi(*scene, width, height);
   }
   void Frames(int n = 1) {
-    for (int i = 0; i < n; ++i) scene->Frame(1.0f / 60);
+    StepFrames(*scene, n);
   }
   // Pixel of the last frame at window pixel (x, y from the top-left) as 0xRRGGBB.
   unsigned Pixel(int x, int y) {
