@@ -14,7 +14,7 @@ static void BM_StepLoopingScaleTweens(benchmark::State& state) {
   Log::SetEcho(false);
   Time::Reset();
   Scene scene;
-  TweenManager& manager = TweenManager::Attach(scene);
+  TweenManager manager(scene);
   for (int i = 0; i < state.range(0); ++i) {
     RectTransform& r = scene.CreateObject("icon" + std::to_string(i))->transform();
     Tweens::Scale(r, 1.1f, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
@@ -28,7 +28,7 @@ static void BM_CrossFadeSequenceLifetime(benchmark::State& state) {
   Log::SetEcho(false);
   Time::Reset();
   Scene scene;
-  TweenManager& manager = TweenManager::Attach(scene);
+  TweenManager manager(scene);
   Color bg{0, 0, 0, 0};
   int switches = 0;
   for (auto _ : state) {

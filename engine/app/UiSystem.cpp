@@ -29,8 +29,8 @@ void UiSystem::Attach(Scene& scene) {
   _scene = &scene;
   _input = std::make_unique<PointerInput>(scene, _target->width(), _target->height());
   _probe = std::make_unique<UiProbe>(*_input);
-  scene.AddStageHook(Scene::Stage::PointerEvents, [this] { _input->Process(); });
-  scene.AddStageHook(Scene::Stage::Late, [] { Input::EndFrame(); });
+  _pointerStep = scene.AddStageHook(Scene::Stage::PointerEvents, [this] { _input->Process(); });
+  _endOfFrame = scene.AddStageHook(Scene::Stage::Late, [] { Input::EndFrame(); });
 }
 
 int UiSystem::width() const { return _target->width(); }

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/StageHook.h"
+
 union SDL_Event;
 class EventSystem;
 class FrameRenderer;
@@ -30,7 +32,8 @@ class UiSystem {
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
 
-  // Adds the pointer-event and end-of-frame steps to the scene. Call once per scene.
+  // Adds the pointer-event and end-of-frame steps to the scene, for as long as this
+  // UiSystem lives. Call once.
   void Attach(Scene& scene);
   void HandleSdlEvent(const SDL_Event& event);
   // Draws and presents when something changed since the last frame drawn (or when forced);
@@ -58,4 +61,7 @@ class UiSystem {
   std::unique_ptr<UiProbe> _probe;
   Scene* _scene = nullptr;
   bool _touchDown = false;  // a finger is down: ignore the mouse events SDL makes from it
+  // Last, so the steps leave the scene before what they use goes.
+  StageHook _pointerStep;
+  StageHook _endOfFrame;
 };

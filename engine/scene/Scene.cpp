@@ -154,17 +154,24 @@ void Scene::Frame(float realDelta) {
   RunPause();
 }
 
-void Scene::AddStageHook(Stage stage, std::function<void()> hook) { _hooks.emplace_back(stage, std::move(hook)); }
+StageHook Scene::AddStageHook(Stage stage, std::function<void()> step) {
+  auto entry = std::make_shared<StageHook::Entry>(StageHook::Entry{stage, std::move(step)});
+  _hooks.push_back(entry);
+  return StageHook(entry);
+}
 
 void Scene::RunHooks(Stage stage) {
-  for (size_t i = 0; i < _hooks.size(); ++i)
-    if (_hooks[i].first == stage) {
-      try {
-        _hooks[i].second();
-      } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in an engine step: ") + e.what());
-      }
+  // A step may register or remove steps: index the list and skip what was removed.
+  for (size_t i = 0; i < _hooks.size(); ++i) {
+    std::shared_ptr<StageHook::Entry> hook = _hooks[i];
+    if (hook->stage != stage || hook->removed) continue;
+    try {
+      hook->step();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Exception in an engine step: ") + e.what());
     }
+  }
+  std::erase_if(_hooks, [](auto& h) { return h->removed; });
 }
 
 void Scene::RunStarts() {

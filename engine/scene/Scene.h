@@ -7,13 +7,17 @@
 
 #include "engine/scene/FrameScheduler.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/StageHook.h"
 
 // The one scene: the object tree, the lifecycle of every component, deferred destroys
-// and the order of one frame; its FrameScheduler keeps the delayed calls and routines. Engine modules that must
-// run at a fixed point of the frame (pointer events, tweens) attach a stage hook.
+// and the order of one frame; its FrameScheduler keeps the delayed calls and routines.
+// Engine systems that run at a fixed point of the frame (HTTP polling, pointer events,
+// tweens) register a stage hook and keep its handle. The App owns the scene.
+class TweenManager;
+
 class Scene {
  public:
-  enum class Stage { PointerEvents, Tweens, Late };
+  using Stage = FrameStage;
 
   Scene();
   ~Scene();
@@ -44,7 +48,9 @@ class Scene {
 
   // One frame with this much real time (seconds) since the last one.
   void Frame(float realDelta);
-  void AddStageHook(Stage stage, std::function<void()> hook);
+  // Runs `step` at `stage` of every frame, in registration order, while the returned
+  // handle lives.
+  [[nodiscard]] StageHook AddStageHook(Stage stage, std::function<void()> step);
 
   void Destroy(GameObject* go);
   void Destroy(Component* c);
@@ -56,6 +62,10 @@ class Scene {
   void Teardown();
 
   size_t RoutineCount() const { return _scheduler.RoutineCount(); }
+
+  // The manager that steps this scene's tweens; it registers itself while it lives.
+  TweenManager* tweens() const { return _tweens; }
+  void SetTweens(TweenManager* manager) { _tweens = manager; }
 
  private:
   friend class Component;
@@ -92,7 +102,7 @@ class Scene {
   std::vector<Component*> _components;  // creation order; null where destroyed
   std::vector<Component*> _startQueue;
   FrameScheduler _scheduler;
-  std::vector<std::pair<Stage, std::function<void()>>> _hooks;
+  std::vector<std::shared_ptr<StageHook::Entry>> _hooks;
   std::vector<std::pair<GameObject*, std::weak_ptr<void>>> _destroyObjects;
   std::vector<Component*> _destroyComponents;
   std::vector<Component*> _loadQueue;
@@ -100,5 +110,6 @@ class Scene {
   bool _paused = false;
   std::optional<bool> _pendingPause;  // the pause step to run at the end of this frame
   bool _tornDown = false;
+  TweenManager* _tweens = nullptr;
   Scene* _previous = nullptr;
 };

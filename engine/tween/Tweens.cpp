@@ -8,9 +8,9 @@
 #include "engine/tween/TweenManager.h"
 
 Tween Tweens::Register(std::shared_ptr<TweenCore> core, const GameObject* target) {
-  TweenManager* manager = target && target->scene() ? &TweenManager::Attach(*target->scene()) : TweenManager::Current();
+  TweenManager* manager = TweenManager::Of(target && target->scene() ? target->scene() : Scene::Current());
   if (!manager) {
-    Log::Error("A tween was created without a scene; it will not run");
+    Log::Error("A tween was created in no scene with a tween manager; it will not run");
     return Tween();
   }
   if (target) core->SetTarget(target->LifeToken(), target->name());

@@ -243,4 +243,30 @@ TEST_F(SceneFixture, DestroyChainLongerThanThePassCapWarnsAndFinishesNextFrame) 
   Log::RemoveSink(sink);
 }
 
+TEST_F(SceneFixture, StageHookRunsWhileItsHandleLivesAndAHandleMayOutliveItsScene) {
+  int runs = 0;
+  {
+    StageHook hook = scene.AddStageHook(Scene::Stage::Late, [&] { ++runs; });
+    Frames(2);
+    EXPECT_EQ(runs, 2);
+  }
+  Frames(1);
+  EXPECT_EQ(runs, 2);
+  // A step that removes itself runs to its end and never again.
+  StageHook self;
+  self = scene.AddStageHook(Scene::Stage::Late, [&] {
+    ++runs;
+    self.Remove();
+  });
+  Frames(2);
+  EXPECT_EQ(runs, 3);
+  StageHook outliving;
+  {
+    Scene other;
+    outliving = other.AddStageHook(Scene::Stage::Late, [&] { ++runs; });
+    EXPECT_TRUE(outliving.active());
+  }
+  EXPECT_FALSE(outliving.active());
+}
+
 }  // namespace

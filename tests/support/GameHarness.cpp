@@ -3,13 +3,9 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/audio/Audio.h"
 #include "engine/automation/UiCommands.h"
 #include "engine/platform/Analytics.h"
-#include "engine/platform/DataDirectory.h"
 #include "engine/platform/Reachability.h"
-#include "engine/platform/UrlOpener.h"
-#include "engine/resources/TextAssets.h"
 #include "game/ads/AdSlotPlaceholder.h"
 #include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
@@ -23,22 +19,22 @@ GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataD
   } else {
     _dataDir = dataDir;
   }
-  TextAssets::SetRoot(AssetsDir());
-  DataDirectory::SetOverride(_dataDir);
   RemoteDataManager::ResetStatics();
-  RemoteDataManager::urlOverride = contentUrl;
   Reachability::SetOverride(true);
-  UrlOpener::SetRecording(true);
   AdSlotSetUpLog().clear();
   Analytics::TakeRecent();
-  Analytics::SetLogFile(_dataDir + "/analytics.log");
-  Audio::UseSilent();
-  _app = std::make_unique<App>();
+  AppConfig config;
+  config.assetsFolder = AssetsDir();
+  config.dataFolder = _dataDir;
+  config.contentUrl = contentUrl;
+  config.audio = AppConfig::AudioMode::Silent;
+  config.recordOpenedUrls = true;
+  _app = std::make_unique<App>(config);
   _ui = AttachHeadlessUi(_app->scene(), width, height);
   _driver = std::make_unique<AutomationDriver>(*_app);
   RegisterGameAutomation(*_driver);
   RegisterUiCommands(*_driver, *_ui);
-  if (!BuildGameScene(_app->scene())) throw std::runtime_error("the game scene did not load");
+  if (!BuildGameScene(*_app)) throw std::runtime_error("the game scene did not load");
 }
 
 GameHarness::~GameHarness() {

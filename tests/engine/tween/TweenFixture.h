@@ -16,7 +16,6 @@
 struct TweenFixture : ::testing::Test {
   void SetUp() override {
     Time::Reset();
-    manager = &TweenManager::Attach(scene);
     sink = Log::AddSink([this](LogLevel level, const std::string& line) {
       if (level != LogLevel::Info) warnings.push_back(line);
     });
@@ -33,7 +32,8 @@ struct TweenFixture : ::testing::Test {
   RectTransform& Rect(const std::string& name) { return scene.CreateObject(name)->transform(); }
 
   Scene scene;
-  TweenManager* manager = nullptr;
+  TweenManager tweens{scene};
+  TweenManager* manager = &tweens;
   std::vector<std::string> warnings;
   std::vector<std::string> trace;
   int sink = 0;

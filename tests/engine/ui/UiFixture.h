@@ -15,14 +15,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/sceneio/SceneLoader.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/PointerInput.h"
 #include "tests/support/Frames.h"
 #include "tests/support/HeadlessUi.h"
 
-// A scene with an offscreen UI system of a given size, the real assets, and the log
-// lines written while the test runs.
+// A scene with its tween manager and an offscreen UI system of a given size, the real
+// assets, and the log lines written while the test runs.
 struct UiFixture : ::testing::Test {
   std::unique_ptr<Scene> scene;
+  std::unique_ptr<TweenManager> tweens;
   std::unique_ptr<UiSystem> ui;
   std::vector<std::string> logs;
   int sink = 0;
@@ -39,10 +41,12 @@ struct UiFixture : ::testing::Test {
   void TearDown() override {
     Log::RemoveSink(sink);
     ui.reset();
+    tweens.reset();
     scene.reset();
   }
   void Start(int width, int height) {
     scene = std::make_unique<Scene>();
+    tweens = std::make_unique<TweenManager>(*scene);
     ui = AttachHeadlessUi(*scene, width, height);
   }
   void Frames(int n = 1) {
