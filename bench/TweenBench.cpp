@@ -34,10 +34,10 @@ static void BM_CrossFadeSequenceLifetime(benchmark::State& state) {
   for (auto _ : state) {
     auto get = [&] { return bg; };
     auto set = [&](Color c) { bg = c; };
-    Tweens::NewSequence()
-        .Append(Tweens::Fade(get, set, 1, 0))
+    Tweens::NewSequence(scene.root())
+        .Append(Tweens::Fade(scene.root(), get, set, 1, 0))
         .AppendCallback([&] { ++switches; })
-        .Append(Tweens::Fade(get, set, 0, 0))
+        .Append(Tweens::Fade(scene.root(), get, set, 0, 0))
         .AppendCallback([&] { ++switches; });
     manager.Step(1.0f / 60, 1.0f / 60);
   }

@@ -57,10 +57,9 @@ void UIManager::Open(const std::string& name, float overFadeAlpha, float overFad
   dialog->Initialize();
   dialog->Show();
   if (_dialogFade)
-    Tweens::NewSequence()
+    Tweens::NewSequence(_dialogFade)
         .Append(UiTweens::Fade(*_dialogFade, 0, 0))
-        .Append(UiTweens::Fade(*_dialogFade, dialogFadeAlpha, dialogFadeTime))
-        .SetTarget(_dialogFade);
+        .Append(UiTweens::Fade(*_dialogFade, dialogFadeAlpha, dialogFadeTime));
 }
 
 void UIManager::ShowDialog(const std::string& name) { Open(name, 0.8f, 0.3f, 0.8f, 0.5f); }
@@ -73,10 +72,9 @@ void UIManager::HideDialog(const std::string& name) {
   dialog->Hide();
   if (!_dialogFade) return;
   Image* fade = _dialogFade;
-  Tweens::NewSequence()
+  Tweens::NewSequence(fade)
       .Append(UiTweens::Fade(*fade, 0, 0.5f))
-      .AppendCallback([fade] { fade->gameObject()->SetActive(false); })
-      .SetTarget(fade);
+      .AppendCallback([fade] { fade->gameObject()->SetActive(false); });
 }
 
 DialogBase* UIManager::GetDialog(const std::string& dialogname) const {
