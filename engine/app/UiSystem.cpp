@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include "engine/automation/UiProbe.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/FrameRenderer.h"
@@ -28,7 +27,6 @@ UiSystem::~UiSystem() = default;
 void UiSystem::Attach(Scene& scene) {
   _scene = &scene;
   _input = std::make_unique<PointerInput>(scene, _target->width(), _target->height());
-  _probe = std::make_unique<UiProbe>(*_input);
   _pointerStep = scene.AddStageHook(Scene::Stage::PointerEvents, [this] { _input->Process(); });
   _endOfFrame = scene.AddStageHook(Scene::Stage::Late, [] { Input::EndFrame(); });
 }

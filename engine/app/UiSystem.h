@@ -10,13 +10,12 @@ class FrameRenderer;
 class PointerInput;
 class RenderTarget;
 class Scene;
-class UiProbe;
 
 // The app's window on one scene: owns the window (or the offscreen target), the frame
-// renderer, the scene's pointer input and the automation's probe, and translates the SDL
-// events the app loop pumps into pointer input, resizes and redraws. main and the test
-// harness make one per run; the app loop feeds it events, runs the scene frame, then
-// calls Render.
+// renderer and the scene's pointer input, and translates the SDL events the app loop
+// pumps into pointer input, resizes and redraws. main and the test harness make one per
+// run; the app loop feeds it events, runs the scene frame, then calls Render. The
+// automation finds and taps through a UiProbe on its input.
 class UiSystem {
  public:
   struct Options {
@@ -48,8 +47,6 @@ class UiSystem {
   // Null until Attach.
   PointerInput* input() const { return _input.get(); }
   EventSystem* events() const;
-  // Finds and taps by path for the automation; valid after Attach.
-  UiProbe& probe() const { return *_probe; }
   RenderTarget& target() const { return *_target; }
 
  private:
@@ -58,7 +55,6 @@ class UiSystem {
   std::unique_ptr<RenderTarget> _target;
   std::unique_ptr<FrameRenderer> _renderer;
   std::unique_ptr<PointerInput> _input;
-  std::unique_ptr<UiProbe> _probe;
   Scene* _scene = nullptr;
   bool _touchDown = false;  // a finger is down: ignore the mouse events SDL makes from it
   // Last, so the steps leave the scene before what they use goes.

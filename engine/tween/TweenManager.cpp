@@ -13,7 +13,8 @@ TweenManager::TweenManager(Scene& scene) : _scene(scene) {
 }
 
 TweenManager::~TweenManager() {
-  if (_scene.tweens() == this) _scene.SetTweens(nullptr);
+  // The hook's handle goes inactive with its scene: a scene already gone is not touched.
+  if (_hook.active() && _scene.tweens() == this) _scene.SetTweens(nullptr);
 }
 
 TweenManager* TweenManager::Of(const Scene* scene) { return scene ? scene->tweens() : nullptr; }

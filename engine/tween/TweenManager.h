@@ -10,7 +10,8 @@ class TweenCore;
 // Runs every tween of one scene: one step per frame at the scene's tween stage, in
 // creation order, so of two tweens on one property the later one writes last. The App
 // owns the manager of its scene (a test that runs a bare scene owns one itself); while it
-// lives the scene knows it, so Tweens finds it through each tween's owner.
+// lives the scene knows it, so Tweens finds it through each tween's owner. It may outlive
+// its scene (it then does nothing).
 class TweenManager {
  public:
   explicit TweenManager(Scene& scene);

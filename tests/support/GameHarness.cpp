@@ -31,6 +31,7 @@ GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataD
   config.recordOpenedUrls = true;
   _app = std::make_unique<App>(config);
   _ui = AttachHeadlessUi(_app->scene(), width, height);
+  _probe = std::make_unique<UiProbe>(*_ui->input());
   _driver = std::make_unique<AutomationDriver>(*_app);
   RegisterGameAutomation(*_driver);
   RegisterUiCommands(*_driver, *_ui);

@@ -27,6 +27,7 @@ class GameHarness {
   bool FramesUntilContent(int maxFrames = 3000);
   App& app() { return *_app; }
   UiSystem& ui() { return *_ui; }
+  UiProbe& probe() { return *_probe; }
   const std::string& dataDir() const { return _dataDir; }
 
   static std::string AssetsDir();
@@ -37,5 +38,6 @@ class GameHarness {
   std::string _dataDir;
   std::unique_ptr<App> _app;
   std::unique_ptr<UiSystem> _ui;
+  std::unique_ptr<UiProbe> _probe;
   std::unique_ptr<AutomationDriver> _driver;
 };

@@ -26,6 +26,7 @@ struct UiFixture : ::testing::Test {
   std::unique_ptr<Scene> scene;
   std::unique_ptr<TweenManager> tweens;
   std::unique_ptr<UiSystem> ui;
+  std::unique_ptr<UiProbe> probe;  // finds and taps as the automation does
   std::vector<std::string> logs;
   int sink = 0;
 
@@ -40,6 +41,7 @@ struct UiFixture : ::testing::Test {
   }
   void TearDown() override {
     Log::RemoveSink(sink);
+    probe.reset();
     ui.reset();
     tweens.reset();
     scene.reset();
@@ -48,6 +50,7 @@ struct UiFixture : ::testing::Test {
     scene = std::make_unique<Scene>();
     tweens = std::make_unique<TweenManager>(*scene);
     ui = AttachHeadlessUi(*scene, width, height);
+    probe = std::make_unique<UiProbe>(*ui->input());
   }
   void Frames(int n = 1) {
     StepFrames(*scene, n);
