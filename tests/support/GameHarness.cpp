@@ -3,10 +3,13 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/ads/AdServices.h"
+#include "engine/ads/SandboxSettings.h"
 #include "engine/automation/UiCommands.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Reachability.h"
-#include "game/ads/AdSlotPlaceholder.h"
+#include "game/ads/AdSlotSetUpLog.h"
+#include "game/ads/AdgRectangleManager.h"
 #include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
 #include "game/content/RemoteDataManager.h"
@@ -22,6 +25,9 @@ GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataD
   RemoteDataManager::ResetStatics();
   Reachability::SetOverride(true);
   AdSlotSetUpLog().clear();
+  AdServices::Reset();
+  SandboxSettings::Reset();
+  AdgRectangleManager::adg_init_flag = false;
   Analytics::TakeRecent();
   AppConfig config;
   config.assetsFolder = AssetsDir();
