@@ -9,12 +9,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/StageHook.h"
 
+class TweenManager;
+
 // The one scene: the object tree, the lifecycle of every component, deferred destroys
 // and the order of one frame; its FrameScheduler keeps the delayed calls and routines.
 // Engine systems that run at a fixed point of the frame (HTTP polling, pointer events,
 // tweens) register a stage hook and keep its handle. The App owns the scene.
-class TweenManager;
-
 class Scene {
  public:
   using Stage = FrameStage;
