@@ -8,12 +8,24 @@
 #include "engine/automation/AutomationDriver.h"
 #include "engine/automation/UiCommands.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ControllerRumble.h"
+#include "engine/platform/Haptics.h"
 #include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
 
 namespace {
 App* g_app = nullptr;
-void OnSignal(int) {
+volatile std::sig_atomic_t g_signalled = 0;
+// The first SIGINT or SIGTERM asks for an orderly end (the save is written at teardown);
+// a second one ends the process at once, in case the game is stuck where the first
+// request is never looked at.
+void OnSignal(int sig) {
+  if (g_signalled) {
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+    return;
+  }
+  g_signalled = 1;
   if (g_app) g_app->RequestQuit();
 }
 }  // namespace
@@ -56,6 +68,9 @@ int main(int argc, char** argv) {
   ui.Attach(app.scene());
   app.AddEventHandler([&ui](const SDL_Event& e) { ui.HandleSdlEvent(e); });
   if (!uiOptions.offscreen) app.AddAfterFrame([&ui] { ui.Render(); });
+  // A window run rumbles a connected game controller for the play screen's impacts;
+  // scripted and headless runs only count them.
+  if (!uiOptions.offscreen) Haptics::SetDevice(std::make_unique<ControllerRumble>());
   if (!BuildGameScene(app)) return 1;
 
   if (automation) {
@@ -66,5 +81,6 @@ int main(int argc, char** argv) {
   }
   app.RunRealTime(!headless);
   app.Teardown();
+  Haptics::SetDevice(nullptr);  // closes the controller while SDL is still up
   return 0;
 }
