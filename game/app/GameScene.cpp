@@ -1,9 +1,11 @@
 #include "game/app/GameScene.h"
 
+#include "engine/app/App.h"
 #include "engine/platform/PlayerPrefsSaver.h"
 #include "engine/resources/TextAssets.h"
 #include "engine/scene/Scene.h"
 #include "engine/sceneio/SceneLoader.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/KZADCodeManager.h"
 #include "game/ads/MaxAdManager.h"
 #include "game/ads/RectangleManagers.h"
@@ -33,7 +35,10 @@ void AddManager(Scene& scene, const char* name) {
 
 }  // namespace
 
-bool BuildGameScene(Scene& scene) {
+bool BuildGameScene(App& app) {
+  Scene& scene = app.scene();
+  RemoteDataManager::urlOverride = app.config().contentUrl;
+  AdManager::urlOverride = app.config().adUrl;
   // The screens, dialogs and their layout come from the scene files; a broken file stops
   // start-up (the loader has logged which file and node).
   RegisterScreenTypes();
