@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/ProgramFolders.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/TextAssets.h"
 #include "engine/ui/UiSystem.h"
@@ -28,18 +29,19 @@ int main(int argc, char** argv) {
   CLI::App cli{"Zuiketsu: a mystery quiz game"};
   bool automation = false;
   bool headless = false;
-  std::string contentUrl, dataDir, assets = "assets";
+  std::string contentUrl, dataDir, assets = ProgramFolders::Find("assets");
   int width = 450, height = 800;
   cli.add_flag("--automation", automation, "Run without a window on the virtual clock, driven by JSON lines on stdin");
   cli.add_flag("--headless", headless, "Run on real time without a window");
   cli.add_option("--content-url", contentUrl, "URL of the stage content document (http, https or file)");
   cli.add_option("--data-dir", dataDir, "Folder for the save file, preferences and logs");
-  cli.add_option("--assets", assets, "Folder of the built-in resources");
+  cli.add_option("--assets", assets, "Folder of the built-in resources")->capture_default_str();
   cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(120, 4096));
   cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(120, 4096));
   CLI11_PARSE(cli, argc, argv);
 
   TextAssets::SetRoot(assets);
+  Log::Info("Built-in resources: " + assets);
   if (!dataDir.empty()) DataDirectory::SetOverride(dataDir);
   RemoteDataManager::urlOverride = contentUrl;
   Analytics::SetLogFile(DataDirectory::Path() + "/analytics.log");

@@ -17,6 +17,9 @@ class RemoteDataManager : public SingletonComponent<RemoteDataManager> {
   static constexpr const char* MsgDataFileName = "MsgData.bin";
   // Set from the command line; replaces the settings record's REMOTE_URL when not empty.
   static inline std::string urlOverride;
+  // The content URL when neither the command line nor the settings record gives one: the
+  // sample document shipped beside the program's resources (content/stages.json).
+  static std::string BundledContentUrl();
 
   std::string m_RemoteUrl = "https://content.zuiketsu.example/stages.json";
 

@@ -12,11 +12,11 @@
 extern char** environ;
 
 // A program run by a test, started straight from an argument list (no shell), with its
-// standard output on a pipe and its standard error in a file. Killed if still running
-// when the test ends.
+// standard output on a pipe and its standard error in a file, in the given working folder
+// (the test's own when empty). Killed if still running when the test ends.
 class ChildProcess {
  public:
-  ChildProcess(const std::vector<std::string>& args, const std::string& stderrFile) {
+  ChildProcess(const std::vector<std::string>& args, const std::string& stderrFile, const std::string& workDir = "") {
     int fds[2];
     if (::pipe(fds) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -24,6 +24,7 @@ class ChildProcess {
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!workDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
