@@ -2,9 +2,14 @@
 # The layout is the one ProgramFolders looks for: bin/zuiketsu beside share/zuiketsu/.
 
 install(TARGETS zuiketsu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The tools carry the game's name on the PATH; in the build tree they keep their own.
-install(PROGRAMS $<TARGET_FILE:content-lint> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME zuiketsu-content-lint)
-install(PROGRAMS $<TARGET_FILE:content-server> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME zuiketsu-content-server)
+# The tools carry the game's name on the PATH; in the build tree they keep their own. A
+# renamed copy is not a target's install, so stripping it (install --strip, cpack) is done here.
+foreach(tool content-lint content-server)
+  install(PROGRAMS $<TARGET_FILE:${tool}> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME zuiketsu-${tool})
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/zuiketsu-${tool}\")
+  endif()")
+endforeach()
 
 install(DIRECTORY assets/ DESTINATION ${ZK_SHARE_DIR}/assets)
 install(DIRECTORY content/ DESTINATION ${ZK_SHARE_DIR}/content)
