@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
   int width = 450, height = 800;
   cli.add_flag("--automation", automation, "Run without a window on the virtual clock, driven by JSON lines on stdin");
   cli.add_flag("--headless", headless, "Run on real time without a window");
-  cli.add_option("--content-url", contentUrl, "URL of the stage content document (http, https or file)");
+  cli.add_option("--content-url", contentUrl,
+                 "URL of the stage content document (http, https or file); without it the settings record's, "
+                 "or the bundled sample cases when that is empty");
   cli.add_option("--data-dir", dataDir, "Folder for the save file, preferences and logs");
   cli.add_option("--assets", assets, "Folder of the built-in resources")->capture_default_str();
   cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(120, 4096));
@@ -42,6 +45,8 @@ int main(int argc, char** argv) {
 
   TextAssets::SetRoot(assets);
   Log::Info("Built-in resources: " + assets);
+  if (std::error_code ec; !std::filesystem::is_directory(assets, ec))
+    Log::Error("The built-in resources folder " + assets + " does not exist; give it with --assets");
   if (!dataDir.empty()) DataDirectory::SetOverride(dataDir);
   RemoteDataManager::urlOverride = contentUrl;
   Analytics::SetLogFile(DataDirectory::Path() + "/analytics.log");
