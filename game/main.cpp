@@ -21,7 +21,17 @@
 
 namespace {
 App* g_app = nullptr;
-void OnSignal(int) {
+volatile std::sig_atomic_t g_signalled = 0;
+// The first SIGINT or SIGTERM asks for an orderly end (the save is written at teardown);
+// a second one ends the process at once, in case the game is stuck where the first
+// request is never looked at.
+void OnSignal(int sig) {
+  if (g_signalled) {
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+    return;
+  }
+  g_signalled = 1;
   if (g_app) g_app->RequestQuit();
 }
 }  // namespace

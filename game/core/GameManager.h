@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Math.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SingletonComponent.h"
 #include "game/core/ISaveable.h"
 #include "game/core/LevelSaveData.h"
@@ -39,6 +41,21 @@ class GameManager : public SingletonComponent<GameManager>, public ISaveable {
   void CheckNetworkState();
   void SendAnalyticsEvent(const std::string& name);
   void SetDebugMode();
+
+  // ---- advertising (GameManagerAds.cpp) ----
+  // Turns the banner back on: MaxAdManager.ShownBanner true, then its ShowBanner.
+  void ShowBanner();
+  // Draws a rectangle slot, 0 to 5, by the normal or the trap weights of the status block.
+  int checkRectangleAdPercent(bool trapFlag);
+  // The draw for one b in 1..100 over the weights of slots 0 to 5 (sums in 64 bits,
+  // bounds inclusive, a later slot overriding, slot 0 the fallback).
+  static int RectangleSlotFor(const int64_t (&weights)[6], int b);
+  // Hides the five normal slots in slot order, then the second network's rectangle.
+  void HideRectangle();
+  // Hides the five trap slots in slot order, then the second network's rectangle.
+  void HideTrapRectangle();
+  // The layout size of a rectangle, measured through its parents' anchors.
+  static Vector2 GetRectSize(const RectTransform& rect);
 
   // ---- play state and progress ----
   LevelSaveMap levelSaveDatas;
@@ -90,6 +107,12 @@ class GameManager : public SingletonComponent<GameManager>, public ISaveable {
   // Reads the saved entry into the properties and the records, or recreates the records
   // when the content has more cases than were saved; false when nothing was saved.
   bool LoadSave();
+  // Until the progress has been loaded or created in this run there is nothing to save:
+  // the save store keeps the entry it read.
+  bool HasEntryToSave() const override { return _progressReady; }
+  // Whether a stored entry has every member Save() writes, of its kind, with records whose
+  // states are known and whose level numbers are distinct 32-bit numbers.
+  bool IsWholeEntry(const nlohmann::json& entry, std::string& why) const override;
   void CreateLevelSaveData();
   // The record under that case index; made (state None, not listed) when there is none.
   std::shared_ptr<LevelSaveData> GetLevelSaveData(int32_t currentLevel);

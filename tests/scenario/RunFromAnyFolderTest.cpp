@@ -41,7 +41,7 @@ std::string WaitForLog(const std::string& file, const std::vector<std::string>& 
 TEST(RunFromAnyFolder, GamePlaysTheBundledCasesAndReachesTheTitleScreen) {
   TempDir here;
   ChildProcess game({ZK_BINARY_DIR "/zuiketsu", "--headless", "--data-dir", here.file("data")}, here.file("game.log"),
-                    here.path());
+                    ChildProcess::kInheritStdin, here.path());
   ASSERT_TRUE(game.started());
   const std::vector<std::string> expected = {
       "Built-in resources: " ZK_BINARY_DIR "/assets",
@@ -60,7 +60,7 @@ TEST(RunFromAnyFolder, GamePlaysTheBundledCasesAndReachesTheTitleScreen) {
 TEST(RunFromAnyFolder, ContentLintChecksAgainstTheGamesOwnAssets) {
   TempDir here;
   ChildProcess lint({ZK_BINARY_DIR "/tools/content-lint/content-lint", ZK_SOURCE_DIR "/content/stages.json"},
-                    here.file("lint.err"), here.path());
+                    here.file("lint.err"), ChildProcess::kInheritStdin, here.path());
   std::string out, line;
   while (!(line = lint.ReadLine()).empty()) out += line + "\n";
   EXPECT_EQ(lint.Wait(), 0) << out;

@@ -62,7 +62,7 @@ struct ContentServerTest : ::testing::Test {
 
   RunningServer Start(const std::vector<std::string>& args, const std::string& workDir = "") {
     RunningServer s;
-    s.process = std::make_unique<ChildProcess>(args, (dir / "stderr.txt").string(), workDir);
+    s.process = std::make_unique<ChildProcess>(args, (dir / "stderr.txt").string(), ChildProcess::kInheritStdin, workDir);
     std::string first = s.process->ReadLine();
     const std::string prefix = "listening 127.0.0.1:";
     EXPECT_EQ(first.rfind(prefix, 0), 0u) << "first line: " << first;
