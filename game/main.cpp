@@ -10,7 +10,9 @@
 #include "engine/automation/UiCommands.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/ControllerRumble.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/ProgramFolders.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/TextAssets.h"
@@ -78,6 +80,9 @@ int main(int argc, char** argv) {
   if (automation) Audio::UseSilent();
   // Nor may a scripted run open pages in the desktop's browser: links are recorded.
   if (automation) UrlOpener::SetRecording(true);
+  // A window run rumbles a connected game controller for the play screen's impacts;
+  // scripted and headless runs only count them.
+  if (!uiOptions.offscreen) Haptics::SetDevice(std::make_unique<ControllerRumble>());
   if (!BuildGameScene(app.scene())) return 1;
 
   if (automation) {
@@ -88,5 +93,6 @@ int main(int argc, char** argv) {
   }
   app.RunRealTime(!headless);
   app.Teardown();
+  Haptics::SetDevice(nullptr);  // closes the controller while SDL is still up
   return 0;
 }
