@@ -225,7 +225,8 @@ namespace {
 
 TEST_F(PointerTest, SdlMouseAndFingerEventsInWindowPixelsHitTheElementUnderThem) {
   Build(600, 800);  // letterboxed: the canvas starts about 75 pixels from the left
-  Record(Element(canvas, "b", 0, 0, 100, 100), "b");
+  // The element reaches past the canvas's left edge into the bar, where nothing is drawn.
+  Record(Element(canvas, "b", -100, 0, 200, 100), "b");
   float s = 800.0f / 1334, left = (600 - 750 * s) / 2;
   SDL_Event e{};
   e.type = SDL_MOUSEBUTTONDOWN;
