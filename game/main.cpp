@@ -11,6 +11,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/resources/TextAssets.h"
 #include "engine/ui/UiSystem.h"
 #include "game/app/GameAutomation.h"
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
   uiOptions.height = height;
   uiOptions.offscreen = automation || headless;
   UiSystem ui(uiOptions);
+  if (!uiOptions.offscreen && ui.target().offscreen()) {
+    Log::Error("no window could be opened; start the game from a desktop session, or with --headless to run without one");
+    return 1;
+  }
   ui.Attach(app.scene());
   app.AddEventHandler([&ui](const SDL_Event& e) { ui.HandleSdlEvent(e); });
   if (!uiOptions.offscreen) app.AddAfterFrame([&ui] { ui.Render(); });
