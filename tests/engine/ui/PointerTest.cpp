@@ -269,4 +269,23 @@ TEST(UiSystemWindow, OpensAWindowWithTheDummyDriverAndScreenshotsIt) {
   EXPECT_TRUE(ui.Screenshot(std::string(ZK_BINARY_DIR) + "/ui_window.png"));
 }
 
+// Without a display SDL settles on a driver that shows nothing; unless that driver was asked for
+// by name, the game must not believe it has a window.
+TEST(UiSystemWindow, AnInvisibleDriverNobodyAskedForGivesNoWindow) {
+  const char* env = std::getenv("SDL_VIDEODRIVER");
+  std::string saved = env ? env : "";
+  unsetenv("SDL_VIDEODRIVER");
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");  // what SDL falls back to, not a choice of the user
+  auto target = RenderTarget::Window("t", 200, 300, false);
+  EXPECT_TRUE(target->offscreen());
+  target.reset();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!saved.empty()) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  // Asked for by name, the same driver serves (the tests run on it).
+  target = RenderTarget::Window("t", 200, 300, false);
+  EXPECT_EQ(target->offscreen(), saved.empty());
+}
+
 }  // namespace
