@@ -64,10 +64,13 @@ TEST_F(ScreenFramework, StartUpShowsOnlyTheTitleWithTheHeaderOffScreenAndNoDimmi
   EXPECT_EQ(s["overFade"]["enabled"], false);
   game->Advance(1);
   s = State();
-  EXPECT_NE(s["header"]["state"], "shown");
+  // The header's own parking slide (over the dialog time, 0.3 s) ends after the hiding slide
+  // to 725 (over the header time, 0.2 s), so it rests parked at -2000.
+  EXPECT_EQ(s["header"]["state"], "parked");
   EXPECT_TRUE(s["dialogs"].empty());
+  // Every dialog object is hidden until its first opening; the trap panel is only parked.
   for (auto& [name, panel] : s["dialogStates"].items())
-    EXPECT_TRUE(panel["state"] == "hidden" || panel["state"] == "parked") << name;
+    EXPECT_EQ(panel["state"], name == "TrapDialog" ? "parked" : "hidden") << name;
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -118,7 +121,9 @@ TEST_F(ScreenFramework, TheHeaderKeyButtonHidesTheHeaderSetsItsCaptionAndStaysOn
   EXPECT_EQ(ui().KeyText->text, "動画を見て増やしますか");
   EXPECT_EQ(layers().LayerNanme, "TopLayer");
   EXPECT_TRUE(LayerShown("TopLayer"));
-  EXPECT_EQ(errors.size(), 1u);
+  // The one error is the lookup of the key screen, which the scene does not have.
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("no layer \"KeyLayer\""), std::string::npos) << errors[0];
 }
 
 // The header slides over the dialog manager's own time until the first cross-fade sets
