@@ -33,6 +33,9 @@ bool BuildGameScene(Scene& scene) {
   // start-up (the loader has logged which file and node).
   RegisterScreenTypes();
   if (TextAssets::FileFor("scene/main", ".json") && !SceneLoader::Load(scene, "scene/main")) return false;
+  // Screens and dialogs are found by their names: a misnamed or repeated one stops start-up.
+  if (auto* layers = scene.FindObjectOfType<LayerManager>(true); layers && !layers->CheckLayers()) return false;
+  if (auto* dialogs = scene.FindObjectOfType<UIManager>(true); dialogs && !dialogs->CheckDialogs()) return false;
   scene.BeginLoad();
   // Creation order is the order of the at-creation steps: the save store before the
   // sound manager, which reads its entry while being created.

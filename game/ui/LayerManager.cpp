@@ -5,6 +5,7 @@
 #include "engine/sceneio/FieldReader.h"
 #include "game/ui/FadeLayer.h"
 #include "game/ui/LayerBase.h"
+#include "game/ui/NamedSceneObjects.h"
 
 void LayerManager::LoadLayoutFields(FieldReader& fields) {
   fields.Objects("_layers", _layers);
@@ -16,6 +17,10 @@ LayerBase* LayerManager::LayerComponent(GameObject* go) {
   for (auto& c : go->components())
     if (auto* layer = dynamic_cast<LayerBase*>(c.get()); layer && layer->TypeName() == go->name()) return layer;
   return nullptr;
+}
+
+bool LayerManager::CheckLayers() const {
+  return CheckNamedSceneObjects(_layers, "LayerManager", "layer", [](GameObject* go) { return LayerComponent(go) != nullptr; });
 }
 
 void LayerManager::Initialize() {

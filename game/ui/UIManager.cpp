@@ -9,6 +9,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/ui/DialogBase.h"
 #include "game/ui/Header.h"
+#include "game/ui/NamedSceneObjects.h"
 #include "game/ui/Slide.h"
 
 void UIManager::LoadLayoutFields(FieldReader& fields) {
@@ -27,6 +28,11 @@ DialogBase* UIManager::DialogComponent(GameObject* go, const std::string& classN
   for (auto& c : go->components())
     if (auto* d = dynamic_cast<DialogBase*>(c.get()); d && d->TypeName() == className) return d;
   return nullptr;
+}
+
+bool UIManager::CheckDialogs() const {
+  return CheckNamedSceneObjects(_dialogs, "UIManager", "dialog",
+                                [](GameObject* go) { return DialogComponent(go, go->name()) != nullptr; });
 }
 
 void UIManager::Initialize() {

@@ -6,9 +6,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/resources/TextAssets.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/app/GameScene.h"
 #include "game/core/GameManager.h"
 #include "game/ui/DialogBase.h"
 #include "game/ui/LayerBase.h"
@@ -434,4 +437,50 @@ TEST(ScreenFrameworkStartUp, ANoticeOpenedDuringTheParkingSlideStaysShown) {
   auto s = game.State();
   EXPECT_EQ(s["dialogStates"]["NetworkDialog"]["state"], "shown");
   EXPECT_EQ(s["dialogStates"]["NetworkDialog"]["y"], 0.0);
+}
+
+// Screens and dialogs are found by their names: building the scene stops at an object that
+// does not carry the class of its name, and at a name listed twice.
+TEST(ScreenFrameworkStartUp, AMisnamedOrRepeatedLayerOrDialogStopsStartUp) {
+  struct Case {
+    const char* fault;
+    const char* layers;
+    const char* dialogs;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"misnamed layer", R"(["/A/TitleLayer"])", "[]", "\"TitleLayer\" carries no layer class"},
+      {"repeated layer", R"(["/A/TopLayer", "/B/TopLayer"])", "[]", "layer \"TopLayer\" is in the scene twice"},
+      {"misnamed dialog", "[]", R"(["/A/Settings"])", "\"Settings\" carries no dialog class"},
+      {"repeated dialog", "[]", R"(["/A/ConfigDialog", "/B/ConfigDialog"])",
+       "dialog \"ConfigDialog\" is in the scene twice"},
+  };
+  const std::string assets = TextAssets::Root();
+  for (const Case& c : cases) {
+    TempDir root;
+    std::filesystem::create_directories(root.file("scene"));
+    auto object = [](const char* name, const char* type) {
+      return std::string(R"({"name":")") + name + R"(","components":[{"type":")" + type + R"("}]})";
+    };
+    std::ofstream(root.file("scene/main.json"))
+        << R"({"objects":[{"name":"A","children":[)" << object("TopLayer", "TopLayer") << ","
+        << object("TitleLayer", "TopLayer") << "," << object("ConfigDialog", "ConfigDialog") << ","
+        << object("Settings", "ConfigDialog") << R"(]},{"name":"B","children":[)" << object("TopLayer", "TopLayer")
+        << "," << object("ConfigDialog", "ConfigDialog") << R"(]},)"
+        << R"({"name":"LayerManager","components":[{"type":"LayerManager","_layers":)" << c.layers << "}]},"
+        << R"({"name":"UIManager","components":[{"type":"UIManager","_dialogs":)" << c.dialogs << "}]}]}";
+    TextAssets::SetRoot(root.path());
+    std::vector<std::string> errors;
+    int sink = Log::AddSink([&errors](LogLevel level, const std::string& line) {
+      if (level == LogLevel::Error) errors.push_back(line);
+    });
+    {
+      Scene scene;
+      EXPECT_FALSE(BuildGameScene(scene)) << c.fault;
+    }
+    Log::RemoveSink(sink);
+    TextAssets::SetRoot(assets);
+    ASSERT_EQ(errors.size(), 1u) << c.fault << ": " << (errors.empty() ? "" : errors.front());
+    EXPECT_NE(errors[0].find(c.error), std::string::npos) << c.fault << ": " << errors[0];
+  }
 }
