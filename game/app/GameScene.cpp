@@ -1,6 +1,7 @@
 #include "game/app/GameScene.h"
 
 #include "engine/platform/PlayerPrefsSaver.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/TextAssets.h"
 #include "engine/scene/Scene.h"
 #include "engine/sceneio/SceneLoader.h"
@@ -61,11 +62,14 @@ bool BuildGameScene(Scene& scene) {
   AddManager<PlayerPrefsSaver>(scene, "PlayerPrefsSaver");
   AddManager<NativeManager>(scene, "NativeManager");
   AddManager<ResourcessManager>(scene, "ResourcessManager");
+  // The scene file places the central manager with its values; a scene without one gets the
+  // same values here.
   if (!scene.FindObjectOfType<GameManager>(true)) {
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     game->isDebugMode = false;
     game->isVivration = true;
     game->useTutorial = true;
+    if (auto text = Resources::LoadText("QandAData")) game->QandAData = *text;
   }
   scene.EndLoad();
   return true;
