@@ -35,18 +35,23 @@ void ResourceSetter::LoadLayoutFields(FieldReader& fields) {
     Ref("BtnConfig", _playUI.BtnConfig); Ref("AnswerIcon", _playUI.AnswerIcon);
     Ref("ClearNumber", _playUI.ClearNumber);
   }
-  {
-    auto Ref = In("_missUI");
-    Ref("Bg", _missUI.Bg); Ref("BtnNext", _missUI.BtnNext);
-  }
+  // The two result screens with one button, and the two connectivity notices, share a shape.
+  auto result = [&In](const char* set, auto& ui) {
+    auto Ref = In(set);
+    Ref("Bg", ui.Bg); Ref("BtnNext", ui.BtnNext);
+  };
+  result("_missUI", _missUI);
+  result("_clearUI", _clearUI);
+  auto notice = [&In](const char* set, auto& ui) {
+    auto Ref = In(set);
+    Ref("Bg", ui.Bg); Ref("BtnClose", ui.BtnClose); Ref("Title", ui.Title); Ref("Text", ui.Text);
+  };
+  notice("_offlineUI", _offlineUI);
+  notice("_networkUI", _networkUI);
   {
     auto Ref = In("_retryUI");
     Ref("Bg", _retryUI.Bg); Ref("BtnRetry", _retryUI.BtnRetry); Ref("BtnList", _retryUI.BtnList);
     Ref("BtnAnswer", _retryUI.BtnAnswer);
-  }
-  {
-    auto Ref = In("_clearUI");
-    Ref("Bg", _clearUI.Bg); Ref("BtnNext", _clearUI.BtnNext);
   }
   {
     auto Ref = In("_nextUI");
@@ -78,16 +83,6 @@ void ResourceSetter::LoadLayoutFields(FieldReader& fields) {
     auto Ref = In("_reviewUI");
     Ref("Bg", _reviewUI.Bg); Ref("BtnReview", _reviewUI.BtnReview); Ref("BtnNotReview", _reviewUI.BtnNotReview);
     Ref("Text", _reviewUI.Text);
-  }
-  {
-    auto Ref = In("_offlineUI");
-    Ref("Bg", _offlineUI.Bg); Ref("BtnClose", _offlineUI.BtnClose); Ref("Title", _offlineUI.Title);
-    Ref("Text", _offlineUI.Text);
-  }
-  {
-    auto Ref = In("_networkUI");
-    Ref("Bg", _networkUI.Bg); Ref("BtnClose", _networkUI.BtnClose); Ref("Title", _networkUI.Title);
-    Ref("Text", _networkUI.Text);
   }
   {
     auto Ref = In("_qandaUI");
