@@ -35,8 +35,10 @@ void RegisterUiCommands(AutomationDriver& driver, UiSystem& ui) {
       {"move", {&UiSystem::PointerMove}},
       {"release", {&UiSystem::PointerUp}},
   };
-  for (const auto& [name, calls] : steps)
-    driver.AddCommand(name, [&ui, &app, calls](const nlohmann::json& c) -> nlohmann::json {
+  // The steps are captured through an initializer: a structured binding cannot be captured
+  // by name before C++20 compilers caught up (clang 14 and 15 refuse it).
+  for (const auto& [name, stepCalls] : steps)
+    driver.AddCommand(name, [&ui, &app, calls = stepCalls](const nlohmann::json& c) -> nlohmann::json {
       Vector2 p = PointOf(c, ui);
       for (Step call : calls) (ui.*call)(p);
       app.Advance(1);
