@@ -5,7 +5,7 @@
 #include "engine/sceneio/FieldReader.h"
 #include "game/ui/FadeLayer.h"
 #include "game/ui/LayerBase.h"
-#include "game/ui/NamedSceneObjects.h"
+#include "game/ui/PanelCollection.h"
 
 void LayerManager::LoadLayoutFields(FieldReader& fields) {
   fields.Objects("_layers", _layers);
@@ -13,14 +13,11 @@ void LayerManager::LoadLayoutFields(FieldReader& fields) {
 }
 
 LayerBase* LayerManager::LayerComponent(GameObject* go) {
-  // The layer component is the one whose class carries the object's name.
-  for (auto& c : go->components())
-    if (auto* layer = dynamic_cast<LayerBase*>(c.get()); layer && layer->TypeName() == go->name()) return layer;
-  return nullptr;
+  return go ? PanelCollection::Find<LayerBase>(go, go->name()) : nullptr;
 }
 
 bool LayerManager::CheckLayers() const {
-  return CheckNamedSceneObjects(_layers, "LayerManager", "layer", [](GameObject* go) { return LayerComponent(go) != nullptr; });
+  return PanelCollection::Check<LayerBase>(_layers, "LayerManager", "layer");
 }
 
 void LayerManager::Initialize() {
@@ -28,21 +25,7 @@ void LayerManager::Initialize() {
     _fade->Create();
   else
     Log::Error("LayerManager: no fade layer in the scene; ChangeLayer cannot switch");
-  for (GameObject* go : _layers) {
-    if (!go) continue;
-    LayerBase* layer = LayerComponent(go);
-    if (!layer) {
-      Log::Error("LayerManager: the object \"" + go->name() + "\" carries no layer class of that name; it is left out");
-      continue;
-    }
-    if (_layersDictionary.count(go->name())) {
-      Log::Error("LayerManager: the layer \"" + go->name() + "\" is in the scene twice; the second one is left out");
-      continue;
-    }
-    layer->Create();
-    _layersDictionary[go->name()] = go;
-    go->SetActive(false);
-  }
+  PanelCollection::Collect<LayerBase>(_layers, "LayerManager", "layer", _layersDictionary);
   SetLayer("TopLayer");
 }
 

@@ -42,10 +42,10 @@ void SpriteAnimation::OnEnable() {
   }
   ShowFrame(0);
   float last = static_cast<float>(_answerCircleList.size() - 1);
-  _myAction = Tweens::Float(0, last, _motionTime, [this](float v) { ShowFrame(FrameIndex(v, _answerCircleList.size())); })
+  _myAction = Tweens::Float(this, 0, last, _motionTime,
+                             [this](float v) { ShowFrame(FrameIndex(v, _answerCircleList.size())); })
                   .SetEase(EaseType)
-                  .SetLoops(-1, _loopType)
-                  .SetTarget(this);
+                  .SetLoops(-1, _loopType);
 }
 
 void SpriteAnimation::OnDisable() {

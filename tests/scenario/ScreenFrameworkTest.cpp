@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/resources/TextAssets.h"
@@ -181,7 +182,7 @@ TEST_F(ScreenFramework, TheCrossFadeSwitchesInTheNextUpdateAndItsCoverIsNeverDra
   game->Frames(1);
   EXPECT_EQ(layers().LayerNanme, "PlayLayer");
   EXPECT_EQ(layers().PrevLayerName, "TopLayer");
-  GameObject* cover = game->ui().Resolve("Canvas/Fade/FadeLayer/bg");
+  GameObject* cover = game->probe().Resolve("Canvas/Fade/FadeLayer/bg");
   ASSERT_NE(cover, nullptr);
   EXPECT_FALSE(cover->GetComponent<Image>()->enabled());
   EXPECT_EQ(cover->GetComponent<Image>()->color.a, 0);
@@ -478,14 +479,18 @@ TEST(ScreenFrameworkStartUp, AMisnamedOrRepeatedLayerOrDialogStopsStartUp) {
         << "," << object("ConfigDialog", "ConfigDialog") << R"(]},)"
         << R"({"name":"LayerManager","components":[{"type":"LayerManager","_layers":)" << c.layers << "}]},"
         << R"({"name":"UIManager","components":[{"type":"UIManager","_dialogs":)" << c.dialogs << "}]}]}";
-    TextAssets::SetRoot(root.path());
     std::vector<std::string> errors;
     int sink = Log::AddSink([&errors](LogLevel level, const std::string& line) {
       if (level == LogLevel::Error) errors.push_back(line);
     });
     {
-      Scene scene;
-      EXPECT_FALSE(BuildGameScene(scene)) << c.fault;
+      TempDir data;
+      AppConfig config;
+      config.assetsFolder = root.path();
+      config.dataFolder = data.path();
+      config.audio = AppConfig::AudioMode::Silent;
+      App app(config);
+      EXPECT_FALSE(BuildGameScene(app)) << c.fault;
     }
     Log::RemoveSink(sink);
     TextAssets::SetRoot(assets);
