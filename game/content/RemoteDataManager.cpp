@@ -153,6 +153,10 @@ bool RemoteDataManager::saveText(const std::string& path, const std::string& tex
   return true;
 }
 
+void RemoteDataManager::LogJsonTextFailure(const std::exception& e) {
+  Log::Error(std::string("### RemoteDataManager.LoadJsonDataFromJsonText: ") + e.what());
+}
+
 std::string RemoteDataManager::readText(const std::string& path) {
   try {
     return ReadWhole(DataDirectory::Path() + path);
