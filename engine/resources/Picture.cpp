@@ -65,6 +65,30 @@ std::shared_ptr<Picture> Picture::Solid(int width, int height, unsigned argb, co
   return std::make_shared<Picture>(s, name);
 }
 
+bool Picture::opaque() const {
+  if (_opaque >= 0) return _opaque == 1;
+  SDL_Surface* s = surface();
+  if (!s) return false;
+  bool all = true;
+  for (int y = 0; y < s->h && all; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) {
+        all = false;
+        break;
+      }
+  }
+  _opaque = all ? 1 : 0;
+  return all;
+}
+
+bool Picture::ReleasePixels() const {
+  if (!_surface || _file.empty()) return false;
+  SDL_FreeSurface(_surface);
+  _surface = nullptr;
+  return true;
+}
+
 unsigned Picture::PixelAt(int x, int y) const {
   if (!surface() || x < 0 || y < 0 || x >= _width || y >= _height) return 0;
   const auto* row = static_cast<const unsigned char*>(_surface->pixels) + y * _surface->pitch;
