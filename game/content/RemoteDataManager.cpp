@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/scene/BackgroundJob.h"
 #include "game/content/RemoteDataBlocks.h"
 #include "game/content/RemoteDataReader.h"
 #include "game/core/EditorSettingData.h"
@@ -38,8 +39,14 @@ Routine RemoteDataManager::Download(std::string sURL) {
     Log::Info("### RemoteDataManager: download of " + sURL + " failed");
     co_return;
   }
+  // A large document takes longer to parse than a frame lasts: it is parsed on a thread of
+  // its own and judged and stored back here, on the main thread, where every reader is.
+  BackgroundJob<std::shared_ptr<RemoteData>> parse([body = request->body()] { return ParseMsgData(body); });
+  request.reset();
+  BackgroundJob<std::shared_ptr<RemoteData>>* parsing = &parse;
+  if (!parsing->ready()) co_await WaitUntil{[parsing] { return parsing->ready(); }};
   try {
-    SaveMsgData(request->body());
+    AcceptMsgData(parse.Take());
     done = true;
     Log::Info("S3 Download Success");
   } catch (const std::exception& e) {
@@ -47,8 +54,13 @@ Routine RemoteDataManager::Download(std::string sURL) {
   }
 }
 
-void RemoteDataManager::SaveMsgData(const std::string& json) {
-  std::shared_ptr<RemoteData> parsed = RemoteDataReader::Parse(json);  // throws on a document that cannot be read
+void RemoteDataManager::SaveMsgData(const std::string& json) { AcceptMsgData(ParseMsgData(json)); }
+
+std::shared_ptr<RemoteData> RemoteDataManager::ParseMsgData(const std::string& json) {
+  return RemoteDataReader::Parse(json);  // throws on a document that cannot be read
+}
+
+void RemoteDataManager::AcceptMsgData(std::shared_ptr<RemoteData> parsed) {
   bool acceptable = parsed && RemoteDataBlocks::IsAcceptable(*parsed);
   // Once a document has been accepted, screens read it at any time: a retry that brings
   // back something unusable must not take it away from under them.

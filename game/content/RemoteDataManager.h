@@ -35,6 +35,10 @@ class RemoteDataManager : public SingletonComponent<RemoteDataManager> {
   static Routine Download(std::string sURL);
   // Parses and stores the document; throws when it cannot be accepted.
   static void SaveMsgData(const std::string& json);
+  // The two halves of SaveMsgData: the parse, which touches no shared state (the download
+  // runs it on a worker thread), and the judging and storing, on the main thread.
+  static std::shared_ptr<RemoteData> ParseMsgData(const std::string& json);
+  static void AcceptMsgData(std::shared_ptr<RemoteData> parsed);
 
   // File utilities under the per-app data directory.
   static std::string StreamingAssetPath();
