@@ -75,8 +75,24 @@ bool TextureCache::Build(Entry& e, const Picture* p, int w, int h, bool grey) {
   e.width = w;
   e.height = h;
   _bytes += BytesOf(e);
-  p->ReleasePixels();
+  ReleaseIfLarge(p);
   return true;
+}
+
+void TextureCache::ReleaseIfLarge(const Picture* p) {
+  if (size_t(p->width()) * size_t(p->height()) * 4 > KEEP_PIXELS_BYTES) p->ReleasePixels();
+}
+
+void TextureCache::NoteAsked(Entry& e, int w, int h) {
+  if (e.askedFrame == _frame) {
+    e.askedMixed = e.askedMixed || w != e.askedWidth || h != e.askedHeight;
+    return;
+  }
+  e.lastFrameSingle = e.askedFrame == _frame - 1 && !e.askedMixed && w == e.askedWidth && h == e.askedHeight;
+  e.askedWidth = w;
+  e.askedHeight = h;
+  e.askedFrame = _frame;
+  e.askedMixed = false;
 }
 
 TextureCache::Use TextureCache::Get(const Picture* p, int w, int h, bool grey) {
@@ -89,22 +105,17 @@ TextureCache::Use TextureCache::Get(const Picture* p, int w, int h, bool grey) {
       _entries.erase(it);
       return {};
     }
-  } else if (w != e.width || h != e.height) {
-    // A new size asked for two frames running has settled (the end of a tween, a resize):
-    // make the texture at that size. One that keeps changing is stretched meanwhile.
-    bool steady = e.askedFrame == _frame - 1 && e.askedWidth == w && e.askedHeight == h;
-    if (e.askedFrame != _frame) {
-      e.askedWidth = w;
-      e.askedHeight = h;
-      e.askedFrame = _frame;
-    }
-    if (steady) Build(e, p, w, h, grey);
+  } else {
+    NoteAsked(e, w, h);
+    // A single new size asked for two frames running has settled (the end of a tween, a
+    // resize): make the texture at that size. One that keeps changing is stretched meanwhile.
+    if ((w != e.width || h != e.height) && e.lastFrameSingle) Build(e, p, w, h, grey);
   }
   if (grey && !e.grey) {
     if (SDL_Texture* t = Make(p, e.width, e.height, true)) {
       e.grey = t;
       _bytes += size_t(e.width) * size_t(e.height) * 4;
-      p->ReleasePixels();
+      ReleaseIfLarge(p);
     }
   }
   SDL_Texture* t = grey ? e.grey : e.texture;

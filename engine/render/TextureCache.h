@@ -8,15 +8,17 @@ class Picture;
 
 // Textures of pictures for one renderer: one texture per picture, made at the pixel size
 // the picture is drawn at (the software renderer would otherwise rescale it on every
-// blit), after which the picture's decoded pixels are released. While the drawn size keeps
-// changing (a scale tween) the texture is stretched; once a new size holds for two frames
-// the texture is made again at that size. Textures of pictures not drawn in the current
+// blit), after which the decoded pixels of a large picture are released (small ones keep
+// theirs: cheap to hold, and scaling them again must not mean decoding a file). While the
+// drawn size keeps changing (a scale tween), or the picture is drawn at several sizes in
+// one frame (particles), the texture is stretched; once a single new size holds for two
+// frames the texture is made again at that size. Textures of pictures not drawn in the current
 // frame stay cached up to a memory budget, least recently drawn evicted first, so going
 // back to a screen is quick and screens not shown cost little. The grey copy serves the
 // darken-and-desaturate effect. The UI renderer owns it and asks for every picture it draws.
 class TextureCache {
  public:
-  static constexpr size_t DEFAULT_BUDGET_BYTES = size_t{16} << 20;
+  static constexpr size_t DEFAULT_BUDGET_BYTES = size_t{8} << 20;
 
   explicit TextureCache(SDL_Renderer* renderer, size_t budgetBytes = DEFAULT_BUDGET_BYTES)
       : _renderer(renderer), _budget(budgetBytes) {}
@@ -44,9 +46,16 @@ class TextureCache {
     int width = 0, height = 0;
     bool opaque = false;
     long lastUsed = 0;
-    int askedWidth = 0, askedHeight = 0;  // another size asked for in the frame askedFrame
+    // The size asked for in the frame askedFrame, and whether another one was asked too.
+    int askedWidth = 0, askedHeight = 0;
     long askedFrame = -2;
+    bool askedMixed = false;
+    bool lastFrameSingle = false;  // the frame before askedFrame asked for askedWidth x askedHeight only
   };
+  // Pictures up to this many bytes of pixels keep them once their texture exists.
+  static constexpr size_t KEEP_PIXELS_BYTES = 64 * 1024;
+  void NoteAsked(Entry& e, int w, int h);
+  static void ReleaseIfLarge(const Picture* p);
   SDL_Texture* Make(const Picture* p, int w, int h, bool grey);
   bool Build(Entry& e, const Picture* p, int w, int h, bool grey);
   void Free(Entry& e);

@@ -41,6 +41,8 @@ class Picture {
   // Frees the decoded pixels of a picture that can decode them again from its file; a
   // picture made from pixels keeps them. Returns whether they were freed.
   bool ReleasePixels() const;
+  // How many times the pixels were decoded from the file (again after each release).
+  int decodes() const { return _decodes; }
 
  private:
   void Adopt(SDL_Surface* surface) const;
@@ -48,6 +50,7 @@ class Picture {
   mutable SDL_Surface* _surface = nullptr;
   mutable bool _decodeFailed = false;
   mutable signed char _opaque = -1;  // unknown until the pixels are first looked at
+  mutable int _decodes = 0;
   std::string _file;  // for pictures decoded on first use
   std::string _name;
   int _width = 0, _height = 0;

@@ -64,6 +64,19 @@ TEST_F(TextureCacheTest, ASizeThatKeepsChangingIsStretchedAndASettledOneRemade) 
   EXPECT_TRUE(c.Get(pic.get(), 130, 75, false).exactSize) << "the second frame at 130 settles it";
   EXPECT_EQ(c.bytes(), 130u * 75 * 4) << "the old texture is gone";
   EXPECT_FALSE(pic->decoded());
+  EXPECT_EQ(pic->decodes(), 2);
+}
+
+TEST_F(TextureCacheTest, APictureDrawnAtSeveralSizesEachFrameIsNotMadeAgain) {
+  TextureCache& c = Make(TextureCache::DEFAULT_BUDGET_BYTES);
+  auto pic = FilePicture("spark");
+  for (int frame = 0; frame < 5; ++frame) {  // two particles of one picture at steady sizes
+    c.Get(pic.get(), 40, 40, false);
+    c.Get(pic.get(), 60, 60, false);
+    c.EndFrame();
+  }
+  EXPECT_EQ(pic->decodes(), 1);
+  EXPECT_EQ(c.bytes(), 40u * 40 * 4);
 }
 
 TEST_F(TextureCacheTest, PicturesNotDrawnThisFrameAreEvictedOverTheBudgetOldestFirst) {
