@@ -61,6 +61,17 @@ bool UiRenderer::Shows(const Command& c) const {
   return SDL_IntersectRect(&c.dst, &c.clip, &seen) == SDL_TRUE;
 }
 
+// The first command copies an opaque picture over the whole target: clearing first would
+// only be painted over (a full-screen background).
+bool UiRenderer::CoversTarget(const std::vector<Command>& commands) {
+  if (_plain || commands.empty()) return false;
+  const Command& c = commands.front();
+  if (c.kind != Command::Kind::Picture || c.color.a != 255 || c.effect != 0) return false;
+  SDL_Rect whole{0, 0, _target.width(), _target.height()}, covered;
+  if (!SDL_IntersectRect(&c.dst, &c.clip, &covered) || !SDL_RectEquals(&covered, &whole)) return false;
+  return _textures->Get(c.picture, c.dst.w, c.dst.h, false).opaque;
+}
+
 void UiRenderer::DrawPicture(const Picture* picture, const Rect& rect, Color color, float effect) {
   if (color.a <= 0) return;
   Command c{};
@@ -125,8 +136,10 @@ bool UiRenderer::Render(GameObject& sceneRoot, bool force) {
   }
   SDL_Renderer* r = _target.renderer();
   SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
+  if (!CoversTarget(_building)) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+  }
   for (const Command& c : _building) Execute(c);
   SDL_RenderSetClipRect(r, nullptr);
   _target.Present();

@@ -59,6 +59,7 @@ class UiRenderer : public UiPainter {
   void EnsureCaches();
   // False when nothing of the command would show: it stays out of the list.
   bool Shows(const Command& c) const;
+  bool CoversTarget(const std::vector<Command>& commands);
 
   RenderTarget& _target;
   FontLibrary& _fonts;
