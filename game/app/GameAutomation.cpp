@@ -7,7 +7,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
-#include "game/ads/RectangleManagers.h"
+#include "game/app/AdsAutomation.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
 #include "game/screens/SectionPreview.h"
@@ -66,6 +66,7 @@ void AddScreenState(nlohmann::json& s) {
 }  // namespace
 
 void RegisterGameAutomation(AutomationDriver& driver) {
+  RegisterAdsAutomation(driver);
   driver.AddStateProvider([](nlohmann::json& s) {
     auto* gm = GameManager::InstanceOrNull();
     auto* layers = LayerManager::InstanceOrNull();
@@ -73,7 +74,6 @@ void RegisterGameAutomation(AutomationDriver& driver) {
     s["prevLayer"] = layers ? layers->PrevLayerName : "";
     AddScreenState(s);
     s["contentDone"] = RemoteDataManager::done;
-    s["adSlotsSetUp"] = AdSlotSetUpLog();
     s["analytics"] = Analytics::TakeRecent();
     nlohmann::json sounds = nlohmann::json::array();
     for (auto& p : SoundManager::TakeRecentPlays())

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sceneio/SceneLoader.h"
 #include "game/ads/KZADCodeManager.h"
+#include "game/ads/MaxAdManager.h"
 #include "game/ads/RectangleManagers.h"
 #include "game/app/ScreenTypes.h"
 #include "game/content/RemoteDataManager.h"
@@ -44,6 +45,7 @@ bool BuildGameScene(Scene& scene) {
   AddManager<LayerManager>(scene, "LayerManager");
   AddManager<ParticleManager>(scene, "ParticleManager");
   AddManager<KZADCodeManager>(scene, "KZADCodeManager");
+  AddManager<MaxAdManager>(scene, "MaxAdManager");
   AddManager<RectangleManager>(scene, "RectangleManager");
   AddManager<RectangleManager2nd>(scene, "RectangleManager2nd");
   AddManager<RectangleManager3rd>(scene, "RectangleManager3rd");

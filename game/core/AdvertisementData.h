@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "game/core/Advertisement.h"
 
@@ -9,6 +10,8 @@ class AdvertisementData {
  public:
   Advertisement IOS;
   Advertisement ANDROID;
+  // The mediation SDK's key (86 characters), a build setting like the ids.
+  std::string MAX_SDK_KEY;
 
   static std::optional<AdvertisementData> Load();
 };

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Math.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SingletonComponent.h"
 #include "game/core/ISaveable.h"
 #include "game/core/LevelSaveData.h"
@@ -39,6 +41,21 @@ class GameManager : public SingletonComponent<GameManager>, public ISaveable {
   void CheckNetworkState();
   void SendAnalyticsEvent(const std::string& name);
   void SetDebugMode();
+
+  // ---- advertising (GameManagerAds.cpp) ----
+  // Turns the banner back on: MaxAdManager.ShownBanner true, then its ShowBanner.
+  void ShowBanner();
+  // Draws a rectangle slot, 0 to 5, by the normal or the trap weights of the status block.
+  int checkRectangleAdPercent(bool trapFlag);
+  // The draw for one b in 1..100 over the weights of slots 0 to 5 (sums in 64 bits,
+  // bounds inclusive, a later slot overriding, slot 0 the fallback).
+  static int RectangleSlotFor(const int64_t (&weights)[6], int b);
+  // Hides the five normal slots in slot order, then the second network's rectangle.
+  void HideRectangle();
+  // Hides the five trap slots in slot order, then the second network's rectangle.
+  void HideTrapRectangle();
+  // The layout size of a rectangle, measured through its parents' anchors.
+  static Vector2 GetRectSize(const RectTransform& rect);
 
   // ---- play state and progress ----
   LevelSaveMap levelSaveDatas;

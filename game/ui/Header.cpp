@@ -1,7 +1,7 @@
 #include "game/ui/Header.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/ads/MaxAdManager.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
 #include "game/ui/LayerManager.h"
@@ -23,8 +23,7 @@ void Header::OnClickList() {
     // The counter is not reset here: once at the threshold every press asks again,
     // until the answer or retry screen resets it.
     if (status && gm->InterstitialCount >= status->InterstitialCount)
-      Log::Info("### Header: interstitial requested after " + std::to_string(gm->InterstitialCount) +
-                " list presses (no interstitial ad manager yet; nothing is shown)");
+      if (auto* ads = MaxAdManager::Instance()) ads->ShowInterstitial();
   }
   if (auto* layers = LayerManager::Instance()) layers->ChangeLayer("ListLayer", true);
 }

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "game/ads/AdSlotPlaceholder.h"
+#include "game/ads/AdSlotSetUpLog.h"
 #include "game/core/GameManager.h"
 #include "tests/support/GameHarness.h"
 

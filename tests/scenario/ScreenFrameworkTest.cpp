@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/MaxAdManager.h"
 #include "game/core/GameManager.h"
 #include "game/ui/DialogBase.h"
 #include "game/ui/LayerBase.h"
@@ -215,26 +216,32 @@ TEST_F(ScreenFramework, TheHeaderListButtonCountsTowardsAnInterstitialAndOpensTh
   ShowHeader();
   GameManager* gm = GameManager::Instance();
   ASSERT_EQ(gm->InterstitialCount, 0);
-  State();  // drop the start-up log lines
+  State();  // drop the start-up notifications
+  auto interstitialShown = [](const nlohmann::json& state) {
+    for (auto& v : state["ads"])
+      if (v["format"] == "interstitial" && v["visible"] == true) return true;
+    return false;
+  };
   EXPECT_TRUE(Tap(std::string(HEADER) + "/btn_list"));
   game->Advance(1);
   auto s = State();
   EXPECT_EQ(gm->InterstitialCount, 1);
   EXPECT_EQ(s["layer"], "ListLayer");
   EXPECT_EQ(s["header"]["state"], "shown");
-  auto interstitialAsked = [](const nlohmann::json& state) {
-    for (auto& l : state["log"])
-      if (l["text"].get<std::string>().find("interstitial requested") != std::string::npos) return true;
-    return false;
-  };
-  EXPECT_FALSE(interstitialAsked(s));
-  // The server threshold is 2: from the second press on, every press asks.
-  for (int press = 2; press <= 3; ++press) {
-    EXPECT_TRUE(Tap(std::string(HEADER) + "/btn_list"));
-    game->Advance(1);
-    EXPECT_EQ(gm->InterstitialCount, press);
-    EXPECT_TRUE(interstitialAsked(State())) << press;
-  }
+  EXPECT_FALSE(interstitialShown(s));
+  // The server threshold is 2: from the second press on, every press asks for one; the
+  // sandbox has one ready, and a press while it covers the screen reaches no button.
+  EXPECT_TRUE(Tap(std::string(HEADER) + "/btn_list"));
+  game->Advance(1);
+  EXPECT_EQ(gm->InterstitialCount, 2);
+  EXPECT_TRUE(interstitialShown(State()));
+  EXPECT_TRUE(Tap("AdCanvas/Interstitial/btn_close"));
+  game->Advance(1);  // closed; the next one loads in the sandbox's half second
+  EXPECT_FALSE(interstitialShown(State()));
+  EXPECT_TRUE(Tap(std::string(HEADER) + "/btn_list"));
+  game->Advance(1);
+  EXPECT_EQ(gm->InterstitialCount, 3);
+  EXPECT_TRUE(interstitialShown(State()));
 }
 
 TEST_F(ScreenFramework, TheHeaderSettingsButtonOpensTheSettingsOverTheDimmingAtHalfASecond) {
@@ -392,6 +399,8 @@ TEST_F(ScreenFramework, ScreenshotOfTheTitleWithTheHeaderShown) {
 }
 
 TEST_F(ScreenFramework, ScreenshotOfADialogOverTheDimmingImage) {
+  // The banner is drawn over the game and its dimming, as a platform banner is: off here.
+  MaxAdManager::Instance()->HideBanner();
   game->Advance(1);
   Pixels plain(game->ui());
   ui().DialogDispTime = 0.5f;

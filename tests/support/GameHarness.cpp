@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/ads/AdServices.h"
+#include "engine/ads/SandboxSettings.h"
 #include "engine/audio/Audio.h"
 #include "engine/automation/UiCommands.h"
 #include "engine/platform/Analytics.h"
@@ -10,7 +12,8 @@
 #include "engine/platform/Reachability.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/TextAssets.h"
-#include "game/ads/AdSlotPlaceholder.h"
+#include "game/ads/AdSlotSetUpLog.h"
+#include "game/ads/AdgRectangleManager.h"
 #include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
 #include "game/content/RemoteDataManager.h"
@@ -29,6 +32,9 @@ GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataD
   Reachability::SetOverride(true);
   UrlOpener::SetRecording(true);
   AdSlotSetUpLog().clear();
+  AdServices::Reset();
+  SandboxSettings::Reset();
+  AdgRectangleManager::adg_init_flag = false;
   Analytics::TakeRecent();
   Analytics::SetLogFile(_dataDir + "/analytics.log");
   Audio::UseSilent();
