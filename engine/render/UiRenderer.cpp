@@ -158,7 +158,8 @@ void UiRenderer::Execute(const Command& c) {
   SDL_RenderSetClipRect(r, &c.clip);
   switch (c.kind) {
     case Command::Kind::Fill:
-      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+      // An opaque fill gives the same pixels unblended, for far less work.
+      SDL_SetRenderDrawBlendMode(r, c.color.a == 255 && !_plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
       SDL_RenderFillRect(r, &c.dst);
       break;
