@@ -9,7 +9,9 @@
 #include "engine/automation/UiCommands.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/ControllerRumble.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/TextAssets.h"
 #include "engine/ui/UiSystem.h"
@@ -19,7 +21,17 @@
 
 namespace {
 App* g_app = nullptr;
-void OnSignal(int) {
+volatile std::sig_atomic_t g_signalled = 0;
+// The first SIGINT or SIGTERM asks for an orderly end (the save is written at teardown);
+// a second one ends the process at once, in case the game is stuck where the first
+// request is never looked at.
+void OnSignal(int sig) {
+  if (g_signalled) {
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+    return;
+  }
+  g_signalled = 1;
   if (g_app) g_app->RequestQuit();
 }
 }  // namespace
@@ -61,6 +73,9 @@ int main(int argc, char** argv) {
   if (automation) Audio::UseSilent();
   // Nor may a scripted run open pages in the desktop's browser: links are recorded.
   if (automation) UrlOpener::SetRecording(true);
+  // A window run rumbles a connected game controller for the play screen's impacts;
+  // scripted and headless runs only count them.
+  if (!uiOptions.offscreen) Haptics::SetDevice(std::make_unique<ControllerRumble>());
   if (!BuildGameScene(app.scene())) return 1;
 
   if (automation) {
@@ -71,5 +86,6 @@ int main(int argc, char** argv) {
   }
   app.RunRealTime(!headless);
   app.Teardown();
+  Haptics::SetDevice(nullptr);  // closes the controller while SDL is still up
   return 0;
 }

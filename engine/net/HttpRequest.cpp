@@ -1,9 +1,12 @@
 #include "engine/net/HttpRequest.h"
 
 #include <curl/curl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Scene.h"
@@ -35,6 +38,29 @@ bool SchemeOf(const std::string& url, std::string& scheme, std::string& error) {
   return rc == CURLUE_OK;
 }
 
+// A file:// URL must name a regular file: libcurl opens it blocking, and a FIFO (or a
+// device) would then stop the frame loop for good.
+bool IsRegularFile(const std::string& url, std::string& error) {
+  CURLU* parsed = curl_url();
+  char* path = nullptr;
+  bool ok = false;
+  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK) {
+    struct stat st {};
+    if (::stat(path, &st) != 0)
+      error = std::string("cannot open ") + path + ": " + std::strerror(errno);
+    else if (!S_ISREG(st.st_mode))
+      error = std::string("not a regular file: ") + path;
+    else
+      ok = true;
+  } else {
+    error = "malformed file URL";
+  }
+  curl_free(path);
+  curl_url_cleanup(parsed);
+  return ok;
+}
+
 }  // namespace
 
 std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, HttpOptions options) {
@@ -54,6 +80,7 @@ void HttpRequest::Start(const HttpOptions& options) {
   if (!allowed)
     return Fail("URL scheme \"" + scheme + "\" is not allowed (only http, https" +
                 (options.allowFile ? ", file)" : ")"));
+  if (scheme == "file" && !IsRegularFile(_url, error)) return Fail(error);
 
   CURL* easy = curl_easy_init();
   if (!easy) return Fail("could not create a transfer");
@@ -77,8 +104,10 @@ void HttpRequest::Start(const HttpOptions& options) {
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, _curlError.data());
   curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-  if (options.timeoutSeconds > 0)
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(options.timeoutSeconds * 1000)));
+  auto milliseconds = [](float seconds) { return std::max(1L, static_cast<long>(seconds * 1000)); };
+  if (options.connectTimeoutSeconds > 0)
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(options.connectTimeoutSeconds));
+  if (options.timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(options.timeoutSeconds));
   _client->Add(this);
 }
 

@@ -5,6 +5,8 @@
 #include <limits>
 #include <map>
 
+#include "engine/core/BoundedJson.h"
+#include "engine/core/JsonReadError.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/SafeFile.h"
@@ -34,8 +36,14 @@ void Load(PrefsState& s) {
     Log::Error("Preferences not read: " + error);
     return;
   }
-  nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  nlohmann::json root;
+  try {
+    root = BoundedJson::Parse(text);
+  } catch (const JsonReadError& e) {
+    Log::Error("Preferences file " + path + " is not usable JSON (" + e.what() + "); starting empty.");
+    return;
+  }
+  if (!root.is_object()) {
     Log::Error("Preferences file " + path + " is not a JSON object; starting empty.");
     return;
   }

@@ -1,10 +1,10 @@
 #include "engine/platform/SafeFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/platform/FileOps.h"
 
@@ -50,7 +50,9 @@ SafeFile::Result SafeFile::WriteAtomically(const std::string& path, std::string_
   const std::string temp = path + kTempSuffix;
   FileOps& ops = Ops();
 
-  int fd = ops.Open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Without blocking: should something other than a file sit at the temporary name (a
+  // FIFO with no reader), the open fails instead of waiting for good.
+  int fd = ops.Open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) {
     result.error = Failure("cannot create", temp);
     return result;
@@ -94,25 +96,43 @@ bool SafeFile::ReadAll(const std::string& path, std::string& out, std::string* e
     out.clear();
     return false;
   };
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return fail(Failure("cannot open", path));
+  // Opened without blocking and checked before anything is read: a FIFO in the file's
+  // place would otherwise block the open until some writer appears, that is for good.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return fail(Failure("cannot open", path));
   struct stat st {};
-  if (fstat(fileno(f), &st) == 0 && !S_ISREG(st.st_mode)) {
-    std::fclose(f);
+  if (::fstat(fd, &st) != 0) {
+    std::string why = Failure("cannot inspect", path);
+    ::close(fd);
+    return fail(why);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
     return fail("not a regular file: " + path);
   }
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    ::close(fd);
+    return fail("file larger than " + std::to_string(maxBytes) + " bytes: " + path);
+  }
+  out.reserve(static_cast<size_t>(st.st_size));
   char buffer[64 * 1024];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-    if (out.size() + n > maxBytes) {
-      std::fclose(f);
+  while (true) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      std::string why = Failure("cannot read", path);
+      ::close(fd);
+      return fail(why);
+    }
+    if (n == 0) break;
+    // The size seen above may have grown since; the limit holds for what is read.
+    if (out.size() + static_cast<size_t>(n) > maxBytes) {
+      ::close(fd);
       return fail("file larger than " + std::to_string(maxBytes) + " bytes: " + path);
     }
-    out.append(buffer, n);
+    out.append(buffer, static_cast<size_t>(n));
   }
-  bool bad = std::ferror(f) != 0;
-  std::fclose(f);
-  if (bad) return fail("cannot read " + path);
+  ::close(fd);
   return true;
 }
 

@@ -19,8 +19,9 @@ class SafeFile {
 
   static Result WriteAtomically(const std::string& path, std::string_view text);
 
-  // Reads the whole file; false (and the reason) when it is missing, unreadable or
-  // larger than maxBytes, which guards against a hostile file filling the memory.
+  // Reads the whole file; false (and the reason) when it is missing, unreadable, not a
+  // regular file (a FIFO or a device is refused without blocking) or larger than maxBytes,
+  // which guards against a hostile file filling the memory.
   static bool ReadAll(const std::string& path, std::string& out, std::string* error = nullptr,
                       size_t maxBytes = kMaxReadBytes);
   static bool Exists(const std::string& path);

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "game/app/AdsAutomation.h"
+#include "game/app/PlayAutomation.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
 #include "game/screens/SectionPreview.h"
@@ -132,7 +133,8 @@ void RegisterGameAutomation(AutomationDriver& driver) {
     Reachability::SetOverride(c.at("online").get<bool>());
     return nlohmann::json::object();
   });
-  driver.AddCommand("call", [](const nlohmann::json& c) -> nlohmann::json {
+  RegisterPlayAutomation(driver);
+  driver.AddCommand("call", [&driver](const nlohmann::json& c) -> nlohmann::json {
     // Game operations a tester may trigger directly (the hidden control, the offline retry).
     std::string op = c.at("op").get<std::string>();
     auto* gm = GameManager::Instance();
@@ -140,6 +142,7 @@ void RegisterGameAutomation(AutomationDriver& driver) {
     if (op == "GetRemoteData") gm->GetRemoteData();
     else if (op == "SetDebugMode") gm->SetDebugMode();
     else if (op == "CheckNetwork") gm->CheckNetwork();
+    else if (op == "Play") return CallPlay(driver, c);
     else if (op == "LevelCompleted") return {{"result", gm->LevelCompleted(c.at("level").get<int>())}};
     else throw std::invalid_argument("unknown op " + op);
     return nlohmann::json::object();

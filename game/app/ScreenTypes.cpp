@@ -17,12 +17,15 @@
 #include "game/screens/ListLayer.h"
 #include "game/screens/MissLayer.h"
 #include "game/screens/NextLayer.h"
+#include "game/screens/IllustLayer.h"
 #include "game/screens/PlayLayer.h"
+#include "game/screens/PlayTitleLayer.h"
 #include "game/screens/RetryLayer.h"
 #include "game/screens/SectionPreview.h"
 #include "game/screens/StageSelectLayer.h"
 #include "game/screens/TopLayer.h"
 #include "game/screens/TutorialLayer.h"
+#include "game/screens/WordController.h"
 #include "game/ui/FadeLayer.h"
 #include "game/ui/Header.h"
 #include "game/ui/IconAnimation.h"
@@ -51,6 +54,17 @@ void RegisterScreenTypes() {
   ComponentRegistry::Register<NextLayer>("NextLayer");
   ComponentRegistry::Register<RetryLayer>("RetryLayer");
   ComponentRegistry::Register<ListLayer>("ListLayer");
+  ComponentRegistry::Register<PlayTitleLayer>("PlayTitleLayer");
+  ComponentRegistry::Register<IllustLayer>("IllustLayer");
+  ComponentRegistry::Register<WordController>("WordController");
+  // The play screen's layout bindings: taps on the illustration and on the debug overlay,
+  // the word panel's preparation for each section, taps on tiles and slots.
+  using Reg = ComponentRegistry;
+  Reg::RegisterMethod("PlayLayer", "OnClickStageImage", [](Component& c) { static_cast<PlayLayer&>(c).OnClickStageImage(); });
+  Reg::RegisterMethod("PlayLayer", "OnClickAnswer", [](Component& c) { static_cast<PlayLayer&>(c).OnClickAnswer(); });
+  Reg::RegisterMethod("PlayLayer", "ChackMojiire", [](Component& c) { static_cast<PlayLayer&>(c).ChackMojiire(); });
+  Reg::RegisterMethod("WordController", "SelectEvent", [](Component& c) { static_cast<WordController&>(c).SelectEvent(); });
+  Reg::RegisterMethod("WordController", "AnswerEvent", [](Component& c) { static_cast<WordController&>(c).AnswerEvent(); });
 
   ComponentRegistry::Register<ConfigDialog>("ConfigDialog");
   ComponentRegistry::Register<ReviewDialog>("ReviewDialog");

@@ -1,7 +1,7 @@
 #include "game/content/JSON.h"
 
-#include "game/content/BoundedJson.h"
-#include "game/content/JsonReadError.h"
+#include "engine/core/BoundedJson.h"
+#include "engine/core/JsonReadError.h"
 
 std::optional<nlohmann::json> JSON::Parse(std::string_view aJSON) {
   std::string ignored;

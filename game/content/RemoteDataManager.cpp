@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8Text.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/scene/BackgroundJob.h"
@@ -26,10 +27,20 @@ void RemoteDataManager::Awake() {
   StartCoroutine(Download(m_RemoteUrl));
 }
 
-void RemoteDataManager::RetryDownload() { StartCoroutine(Download(m_RemoteUrl)); }
+void RemoteDataManager::RetryDownload() {
+  // A download that is still waiting (a server that accepted and never answers) holds a
+  // connection; each retry would leave one more behind until the process runs out of them.
+  if (std::shared_ptr<HttpRequest> earlier = pendingDownload.lock(); earlier && !earlier->isDone()) {
+    Log::Info("### RemoteDataManager: the pending download is ended before its retry");
+    earlier->Abort();
+  }
+  StartCoroutine(Download(m_RemoteUrl));
+}
 
 Routine RemoteDataManager::Download(std::string sURL) {
+  // The client's time-outs (connect and whole transfer) bound a server that never answers.
   std::shared_ptr<HttpRequest> request = HttpRequest::Get(sURL);
+  pendingDownload = request;
   HttpRequest* pending = request.get();
   co_await WaitUntil{[pending] { return pending->isDone(); }};
   if (request->failed()) {
@@ -39,10 +50,16 @@ Routine RemoteDataManager::Download(std::string sURL) {
     Log::Info("### RemoteDataManager: download of " + sURL + " failed");
     co_return;
   }
+  // The body is decoded as UTF-8 text: a bad byte in one case's text must not cost the
+  // whole document, so invalid sequences become U+FFFD, with one line for the document.
+  std::string text = request->body();
+  request.reset();
+  if (size_t replaced = Utf8Text::ReplaceInvalid(text))
+    Log::Warning("### RemoteDataManager: the document held " + std::to_string(replaced) +
+                 " invalid UTF-8 sequence(s); each was replaced with U+FFFD");
   // A large document takes longer to parse than a frame lasts: it is parsed on a thread of
   // its own and judged and stored back here, on the main thread, where every reader is.
-  BackgroundJob<std::shared_ptr<RemoteData>> parse([body = request->body()] { return ParseMsgData(body); });
-  request.reset();
+  BackgroundJob<std::shared_ptr<RemoteData>> parse([text = std::move(text)] { return ParseMsgData(text); });
   BackgroundJob<std::shared_ptr<RemoteData>>* parsing = &parse;
   if (!parsing->ready()) co_await WaitUntil{[parsing] { return parsing->ready(); }};
   try {
@@ -92,6 +109,7 @@ size_t RemoteDataManager::FirstBlockCaseCount() const {
 
 void RemoteDataManager::ResetStatics() {
   remoteData.reset();
+  pendingDownload.reset();
   done = false;
   saveDone = false;
 }

@@ -6,6 +6,8 @@
 #include "engine/scene/SingletonComponent.h"
 #include "game/content/RemoteData.h"
 
+class HttpRequest;
+
 // Fetches the stage content document at start (and again on a retry), parses it and
 // holds the model for the run. Its state is static, shared by the whole process, as
 // every reader goes through it. Also offers small text-file utilities nobody calls.
@@ -17,9 +19,12 @@ class RemoteDataManager : public SingletonComponent<RemoteDataManager> {
   static constexpr const char* MsgDataFileName = "MsgData.bin";
   // Set from the command line; replaces the settings record's REMOTE_URL when not empty.
   static inline std::string urlOverride;
+  // The latest download's request while it runs; a retry ends it first.
+  static inline std::weak_ptr<HttpRequest> pendingDownload;
 
   std::string m_RemoteUrl = "https://content.zuiketsu.example/stages.json";
 
+  // Starts a new download; one still waiting for its answer is ended first.
   void RetryDownload();
   const std::vector<::Data>& GetData() const;
   // The platform block; null when the document carries no "status_android".

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "game/content/BoundedJson.h"
-#include "game/content/JsonReadError.h"
+#include "engine/core/BoundedJson.h"
+#include "engine/core/JsonReadError.h"
 #include "game/content/NumberText.h"
 
 namespace {

@@ -107,6 +107,12 @@ class GameManager : public SingletonComponent<GameManager>, public ISaveable {
   // Reads the saved entry into the properties and the records, or recreates the records
   // when the content has more cases than were saved; false when nothing was saved.
   bool LoadSave();
+  // Until the progress has been loaded or created in this run there is nothing to save:
+  // the save store keeps the entry it read.
+  bool HasEntryToSave() const override { return _progressReady; }
+  // Whether a stored entry has every member Save() writes, of its kind, with records whose
+  // states are known and whose level numbers are distinct 32-bit numbers.
+  bool IsWholeEntry(const nlohmann::json& entry, std::string& why) const override;
   void CreateLevelSaveData();
   // The record under that case index; made (state None, not listed) when there is none.
   std::shared_ptr<LevelSaveData> GetLevelSaveData(int32_t currentLevel);

@@ -1,6 +1,9 @@
 // The progress half of GameManager: the per-case records, their save entry, loading,
 // creating and recreating them, clearing a case and the counts shown by the case list.
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <set>
 
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
@@ -34,6 +37,39 @@ void PlaceInList(std::vector<std::shared_ptr<LevelSaveData>>& list, int32_t inde
 
 bool IsClear(const std::shared_ptr<LevelSaveData>& r) {
   return r && r->status == static_cast<int32_t>(StageStatus::Clear);
+}
+
+// A saved whole number that fits 32 bits; nothing for any other value.
+std::optional<int32_t> Int32Of(const nlohmann::json& node, const char* key) {
+  auto it = node.find(key);
+  if (it == node.end() || !it->is_number_integer()) return std::nullopt;
+  if (it->is_number_unsigned()) {
+    if (it->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
+  } else {
+    int64_t v = it->get<int64_t>();
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return std::nullopt;
+  }
+  return it->get<int32_t>();
+}
+
+// The map keys of the saved records: their level numbers, or their list positions when
+// the numbers cannot all be told apart (missing, out of the 32-bit range, repeated), since
+// records under one key would be saved as one and the rest lost at the next write.
+std::vector<int32_t> RecordKeys(const std::vector<const nlohmann::json*>& items) {
+  std::vector<int32_t> keys;
+  std::set<int32_t> seen;
+  for (const nlohmann::json* item : items) {
+    std::optional<int32_t> n = Int32Of(*item, "level_number");
+    if (!n || !seen.insert(*n).second) {
+      Log::Warning("GameManager: the saved level numbers are missing, out of range or repeated; each record is "
+                   "numbered by its list position");
+      keys.clear();
+      for (size_t i = 0; i < items.size(); ++i) keys.push_back(static_cast<int32_t>(i));
+      return keys;
+    }
+    keys.push_back(*n);
+  }
+  return keys;
 }
 
 }  // namespace
@@ -109,11 +145,16 @@ bool GameManager::LoadSave() {
   // The records are rebuilt from the entry, so that the list's index stays the case's.
   levelSaveDatas.Clear();
   levelSaveDataList.clear();
+  std::vector<const nlohmann::json*> items;
   for (const nlohmann::json& item : SaveNode::GetArray(e, "level_save_data")) {
-    if (!item.is_object()) {
+    if (item.is_object())
+      items.push_back(&item);
+    else
       Log::Warning("GameManager: a saved progress record is not an object; skipped");
-      continue;
-    }
+  }
+  const std::vector<int32_t> keys = RecordKeys(items);
+  for (size_t i = 0; i < items.size(); ++i) {
+    const nlohmann::json& item = *items[i];
     auto r = NewRecord();
     r->stageId = SaveNode::GetInt(item, "stage_id");
     r->status = SaveNode::GetInt(item, "status");
@@ -123,7 +164,7 @@ bool GameManager::LoadSave() {
     }
     // A record without its hint text keeps four closed flags: the hint dialog indexes them.
     if (item.contains("hint") && item["hint"].is_string()) r->hints = item["hint"].get<std::string>();
-    levelSaveDatas.Set(SaveNode::GetInt(item, "level_number"), r);
+    levelSaveDatas.Set(keys[i], r);
     levelSaveDataList.push_back(r);
   }
   if (levelSaveDataList.size() >= Cases().size()) return true;
@@ -132,6 +173,34 @@ bool GameManager::LoadSave() {
   levelSaveDataList.clear();
   CreateLevelSaveData();
   ResetSelection();
+  return true;
+}
+
+bool GameManager::IsWholeEntry(const nlohmann::json& entry, std::string& why) const {
+  auto broken = [&why](std::string what) {
+    why = std::move(what);
+    return false;
+  };
+  for (const char* key : {"last_level_completed", "last_section_completed", "class", "num_coins", "review_count",
+                          "hint_count"})
+    if (!Int32Of(entry, key)) return broken(std::string("\"") + key + "\" is not a whole number");
+  for (const char* key : {"is_bgm", "is_review_done", "is_tutorial_played", "tutorial"})
+    if (!entry.contains(key) || !entry[key].is_boolean()) return broken(std::string("\"") + key + "\" is not a boolean");
+  auto list = entry.find("level_save_data");
+  if (list == entry.end() || !list->is_array()) return broken("\"level_save_data\" is not a list");
+  std::set<int32_t> numbers;
+  for (size_t i = 0; i < list->size(); ++i) {
+    const nlohmann::json& r = (*list)[i];
+    const std::string at = "level_save_data[" + std::to_string(i) + "]";
+    if (!r.is_object()) return broken(at + " is not an object");
+    std::optional<int32_t> number = Int32Of(r, "level_number");
+    std::optional<int32_t> status = Int32Of(r, "status");
+    if (!number || !numbers.insert(*number).second) return broken(at + ".level_number is missing, out of range or repeated");
+    if (!Int32Of(r, "stage_id")) return broken(at + ".stage_id is not a whole number");
+    if (!status || *status < static_cast<int32_t>(StageStatus::Open) || *status > static_cast<int32_t>(StageStatus::None))
+      return broken(at + ".status is not a known case state");
+    if (!r.contains("hint") || !r["hint"].is_string()) return broken(at + ".hint is not a string");
+  }
   return true;
 }
 

@@ -1,36 +1,62 @@
 #include "game/core/SaveManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/SafeFile.h"
+#include "game/content/JSON.h"
 #include "game/core/Utilities.h"
 
 namespace {
 
 constexpr const char* kSaveFileName = "/save.json";
 constexpr const char* kBackupFileName = "/save_backup.json";
+// The read save is logged; a very large one only in part.
+constexpr size_t kLoggedChars = 4000;
 
-// The depth of the deepest array or object in `text`, counted outside strings. Run
-// before parsing so that no later recursive step (printing, destruction) meets a
-// hostile nesting depth.
-int NestingDepth(const std::string& text, int stopAt) {
-  int depth = 0, deepest = 0;
-  bool inString = false, escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-      continue;
+const nlohmann::json* EntryOf(const nlohmann::json* tree, const std::string& saveId) {
+  if (!tree || !tree->is_object()) return nullptr;
+  auto it = tree->find(saveId);
+  if (it == tree->end() || !it->is_object()) return nullptr;
+  return &*it;
+}
+
+// An entry as read, as a value the save writer writes. Fails (naming the place) for what
+// the writer has no form for: null and fractional numbers.
+std::optional<SaveValue> AsSaveValue(const nlohmann::json& node, const std::string& where, std::string& error) {
+  switch (node.type()) {
+    case nlohmann::json::value_t::object: {
+      SaveDictionary dict;
+      for (auto& [key, member] : node.items()) {
+        std::optional<SaveValue> v = AsSaveValue(member, where + "." + key, error);
+        if (!v) return std::nullopt;
+        dict.Set(key, std::move(*v));
+      }
+      return SaveValue(std::move(dict));
     }
-    if (c == '"') inString = true;
-    else if (c == '{' || c == '[') {
-      deepest = std::max(deepest, ++depth);
-      if (deepest > stopAt) return deepest;
-    } else if (c == '}' || c == ']') --depth;
+    case nlohmann::json::value_t::array: {
+      SaveValue::List list;
+      for (size_t i = 0; i < node.size(); ++i) {
+        std::optional<SaveValue> v = AsSaveValue(node[i], where + "[" + std::to_string(i) + "]", error);
+        if (!v) return std::nullopt;
+        list.push_back(std::move(*v));
+      }
+      return SaveValue(std::move(list));
+    }
+    case nlohmann::json::value_t::string: return SaveValue(node.get<std::string>());
+    case nlohmann::json::value_t::boolean: return SaveValue(node.get<bool>());
+    case nlohmann::json::value_t::number_integer: return SaveValue(node.get<int64_t>());
+    case nlohmann::json::value_t::number_unsigned:
+      if (node.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+        return SaveValue(node.get<int64_t>());
+      break;
+    default: break;
   }
-  return deepest;
+  error = "no whole-number, boolean, string, list or object value at " + where;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -54,7 +80,19 @@ void SaveManager::Forget(const ISaveable* saveable) {
 
 const nlohmann::json* SaveManager::LoadSave(const ISaveable* saveable) {
   if (!saveable) return nullptr;
-  return LoadSave(saveable->SaveId());
+  const std::string id = saveable->SaveId();
+  const nlohmann::json* entry = LoadSave(id);
+  std::string why = "no entry";
+  if (entry && saveable->IsWholeEntry(*entry, why)) return entry;
+  // Only when the entry came from the save file is there a second copy to turn to.
+  if (!loadedSave || _loadedFromBackup) return entry;
+  const nlohmann::json* backup = EntryOf(BackupSave(), id);
+  std::string backupWhy;
+  if (!backup || !saveable->IsWholeEntry(*backup, backupWhy)) return entry;
+  if (_recovered.insert(id).second)
+    Log::Warning("Save file: the entry \"" + id + "\" of " + SaveFilePath() + " is missing or unreadable (" + why +
+                 "); recovered from the backup " + SaveBackupFilePath());
+  return backup;
 }
 
 const nlohmann::json* SaveManager::LoadSave(const std::string& saveId) {
@@ -92,7 +130,26 @@ bool SaveManager::Save() {
       Log::Error("Save failed: two registered objects share the save id \"" + id + "\"; no file written.");
       return false;
     }
-    root.Set(id, s->Save());
+    if (s->HasEntryToSave()) {
+      root.Set(id, s->Save());
+      continue;
+    }
+    // Not loaded in this run yet (the content has not arrived): what it would save now is
+    // start-up defaults, so the entry read for it goes back unchanged.
+    const nlohmann::json* kept = LoadSave(s);
+    if (!kept) {
+      Log::Info("### SaveManager: \"" + id + "\" has nothing to save yet and no saved entry; left out");
+      continue;
+    }
+    std::string error;
+    std::optional<SaveValue> value = AsSaveValue(*kept, id, error);
+    if (!value) {
+      Log::Error("Save failed: the entry \"" + id + "\" as read cannot be written back (" + error +
+                 "); no file written.");
+      return false;
+    }
+    Log::Info("### SaveManager: \"" + id + "\" is not loaded in this run yet; its saved entry is kept");
+    root.Set(id, std::move(*value));
   }
   const std::string path = SaveFilePath();
   Log::Info("Save file path: " + path);
@@ -103,12 +160,18 @@ bool SaveManager::Save() {
     Log::Error("Save failed: " + error + "; no file written.");
     return false;
   }
-  SafeFile::Result main = SafeFile::WriteAtomically(path, *text);
-  if (!main.ok) {
-    Log::Error("Save file not written (previous file kept, backup not written): " + main.error);
+  if (text->size() > kMaxFileBytes) {
+    Log::Error("Save failed: the save text of " + std::to_string(text->size()) + " bytes is larger than the " +
+               std::to_string(kMaxFileBytes) + " bytes the game reads back; previous files kept.");
     return false;
   }
-  if (!main.warning.empty()) Log::Warning("Save file written, but " + main.warning);
+  // The backup is written even when the save file cannot be: it is the copy the reader
+  // falls back to, so the run's progress still reaches the disk.
+  SafeFile::Result main = SafeFile::WriteAtomically(path, *text);
+  if (!main.ok)
+    Log::Error("Save file not written (previous file kept; writing the backup): " + main.error);
+  else if (!main.warning.empty())
+    Log::Warning("Save file written, but " + main.warning);
 
   const std::string backup = SaveBackupFilePath();
   SafeFile::Result second = SafeFile::WriteAtomically(backup, *text);
@@ -117,7 +180,7 @@ bool SaveManager::Save() {
     return false;
   }
   if (!second.warning.empty()) Log::Warning("Save backup file written, but " + second.warning);
-  return true;
+  return main.ok;
 }
 
 SaveManager::FileState SaveManager::ParseFile(const std::string& path, nlohmann::json& out, std::string& why) {
@@ -126,22 +189,17 @@ SaveManager::FileState SaveManager::ParseFile(const std::string& path, nlohmann:
     return FileState::Missing;
   }
   std::string text;
-  if (!SafeFile::ReadAll(path, text, &why)) return FileState::Unusable;
-  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-  if (NestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
-    why = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+  if (!SafeFile::ReadAll(path, text, &why, kMaxFileBytes)) return FileState::Unusable;
+  std::optional<nlohmann::json> parsed = JSON::Parse(text, why);
+  if (!parsed) {
+    why = "not usable JSON: " + why;
     return FileState::Unusable;
   }
-  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-  if (parsed.is_discarded()) {
-    why = "not valid JSON";
-    return FileState::Unusable;
-  }
-  if (!parsed.is_object()) {
+  if (!parsed->is_object()) {
     why = "not a JSON object";
     return FileState::Unusable;
   }
-  out = std::move(parsed);
+  out = std::move(*parsed);
   return FileState::Parsed;
 }
 
@@ -152,7 +210,8 @@ bool SaveManager::ReadSaveFile() {
   std::string why;
   std::string used = mainPath;
   FileState mainState = ParseFile(mainPath, parsed, why);
-  if (mainState != FileState::Parsed) {
+  _loadedFromBackup = mainState != FileState::Parsed;
+  if (_loadedFromBackup) {
     const std::string backupPath = SaveBackupFilePath();
     std::string backupWhy;
     FileState backupState = ParseFile(backupPath, parsed, backupWhy);
@@ -167,7 +226,24 @@ bool SaveManager::ReadSaveFile() {
     Log::Warning("Save file " + mainPath + " not usable (" + why + "); read the backup " + backupPath);
     used = backupPath;
   }
-  Log::Info("Save file read from " + used + ": " + parsed.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  std::string shown = parsed.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (shown.size() > kLoggedChars) {
+    size_t cut = kLoggedChars;
+    while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    shown = shown.substr(0, cut) + "… (" + std::to_string(shown.size()) + " bytes in all)";
+  }
+  Log::Info("Save file read from " + used + ": " + shown);
   loadedSave = std::make_unique<nlohmann::json>(std::move(parsed));
   return true;
+}
+
+const nlohmann::json* SaveManager::BackupSave() {
+  if (!_backupTried) {
+    _backupTried = true;
+    nlohmann::json parsed;
+    std::string why;
+    if (ParseFile(SaveBackupFilePath(), parsed, why) == FileState::Parsed)
+      _backupSave = std::make_unique<nlohmann::json>(std::move(parsed));
+  }
+  return _backupSave.get();
 }

@@ -2,37 +2,9 @@
 
 #include <cstdint>
 
-namespace {
+#include "engine/core/Utf8Text.h"
 
-// Length of the valid UTF-8 sequence at the start of `s`, or 0 when it is not one
-// (stray continuation byte, overlong form, surrogate, beyond U+10FFFF, cut short).
-size_t Utf8SequenceLength(std::string_view s) {
-  auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  unsigned char b0 = byte(0);
-  if (b0 < 0x80) return 1;
-  size_t len;
-  uint32_t cp;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    len = 2;
-    cp = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    len = 3;
-    cp = b0 & 0x0F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    len = 4;
-    cp = b0 & 0x07;
-  } else {
-    return 0;
-  }
-  if (s.size() < len) return 0;
-  for (size_t i = 1; i < len; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (byte(i) & 0x3F);
-  }
-  if ((len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF) return 0;
-  if (cp >= 0xD800 && cp <= 0xDFFF) return 0;
-  return len;
-}
+namespace {
 
 void AppendEscaped(std::string& out, std::string_view text) {
   static const char kHex[] = "0123456789abcdef";
@@ -57,9 +29,9 @@ void AppendEscaped(std::string& out, std::string_view text) {
       ++i;
       continue;
     }
-    size_t len = Utf8SequenceLength(text.substr(i));
+    size_t len = Utf8Text::SequenceLength(text.substr(i));
     if (len == 0) {
-      out += "\xEF\xBF\xBD";
+      out += Utf8Text::kReplacement;
       ++i;
     } else {
       out.append(text.substr(i, len));

@@ -1,6 +1,18 @@
 #pragma once
-#include "game/dialogs/PlaceholderDialog.h"
+#include "game/dialogs/PausingDialog.h"
 
-// The case's before picture. Its content is still to be built: the scene shows a
-// placeholder panel with a close button.
-class PoraDialog : public PlaceholderDialog {};
+class Image;
+
+// The case's before picture, opened from the play screen's before-picture button so the
+// player can compare the scene before and after the incident.
+class PoraDialog : public PausingDialog {
+ public:
+  void Create() override;
+  void Initialize() override;
+  void OnPointerClickBtnClose();
+  // Puts the case's before picture on the child "summary".
+  void SetStageImage();
+
+ private:
+  Image* _stageImage = nullptr;
+};

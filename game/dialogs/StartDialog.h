@@ -1,6 +1,13 @@
 #pragma once
-#include "game/dialogs/PlaceholderDialog.h"
+#include "game/ui/DialogBase.h"
 
-// The case start card. Its content is still to be built: the scene shows a
-// placeholder panel with a close button.
-class StartDialog : public PlaceholderDialog {};
+// The short "investigation starts" card the case title card may hand over to: it opens,
+// closes itself 1.5 s later and opens the section's question.
+class StartDialog : public DialogBase {
+ public:
+  static constexpr float SHOW_TIME = 1.5f;
+
+  void Create() override;
+  void Initialize() override;
+  void SetIsQuestion();
+};

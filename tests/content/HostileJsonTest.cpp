@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "game/content/BoundedJson.h"
+#include "engine/core/BoundedJson.h"
+#include "engine/core/JsonReadError.h"
 #include "game/content/InputJson.h"
 #include "game/content/JSON.h"
-#include "game/content/JsonReadError.h"
 #include "game/content/JsonUtility_KZ.h"
 #include "game/content/RemoteDataReader.h"
 #include "tests/content/LogCapture.h"

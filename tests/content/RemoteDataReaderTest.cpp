@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "game/content/JsonReadError.h"
+#include "engine/core/JsonReadError.h"
 #include "game/content/RemoteDataBlocks.h"
 #include "game/content/RemoteDataReader.h"
 

@@ -97,7 +97,7 @@ TEST_F(SaveManagerTest, NeitherFileUsableMeansNoEntriesAndAnErrorLine) {
   Boot();
   EXPECT_EQ(store->LoadSave(&game), nullptr);
   EXPECT_TRUE(sound->IsMusicOn());
-  EXPECT_TRUE(dir.Logged({"error", "Save file not read", "not valid JSON", "no file"}));
+  EXPECT_TRUE(dir.Logged({"error", "Save file not read", "not usable JSON", "no file"}));
 }
 
 TEST(SaveManagerCases, ARepeatedSaveIdOrANullValueWritesNoFile) {
@@ -125,6 +125,54 @@ TEST(SaveManagerCases, ARepeatedSaveIdOrANullValueWritesNoFile) {
   }
 }
 
+// What the reader would refuse is never written: the previous files stay as they were.
+TEST_F(SaveManagerTest, ASaveLargerThanTheReaderAcceptsIsNotWritten) {
+  WriteBoth("old");
+  Boot();
+  game.entry = SaveDictionary{{"hint", std::string(SaveManager::kMaxFileBytes, '0')}};
+  Background();
+  EXPECT_EQ(TempDataDir::Read(MainFile()), "old");
+  EXPECT_EQ(TempDataDir::Read(BackupFile()), "old");
+  EXPECT_TRUE(dir.Logged({"error", "larger than the", "previous files kept"}));
+}
+
+// An object with nothing loaded yet (the game before its content arrived) keeps the entry
+// that was read for it, members and all; the others are written as they are now.
+TEST(SaveManagerCases, AnObjectNotLoadedYetKeepsItsEntryAsRead) {
+  struct Waiting : EntrySaveable {
+    using EntrySaveable::EntrySaveable;
+    bool HasEntryToSave() const override { return false; }
+  };
+  struct Case {
+    const char* name;
+    std::string file;   // both files; "" = none
+    std::string after;  // both files after a trip to the background; "" = none written
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"kept", R"({"sound_manager":{"is_music_on":false,"is_sound_effects_on":true},"game_manager":{"b":[1,{"x":"y"}],"a":true}})",
+       R"({"sound_manager":{"is_music_on":true,"is_sound_effects_on":true},"game_manager":{"a":true,"b":[1,{"x":"y"}]}})",
+       "its saved entry is kept"},
+      {"nothing saved", "", R"({"sound_manager":{"is_music_on":true,"is_sound_effects_on":true}})",
+       "no saved entry; left out"},
+      {"no form for a fraction", R"({"game_manager":{"f":1.5}})", R"({"game_manager":{"f":1.5}})",
+       "cannot be written back (no whole-number, boolean, string, list or object value at game_manager.f)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveStoreRun run;
+    if (!c.file.empty()) run.WriteBoth(c.file);
+    run.Boot();
+    Waiting waiting{"game_manager", SaveDictionary{{"fresh", 0}}};
+    run.store->Saveables().back() = &waiting;  // in the game's place
+    run.sound->SetSoundTypeOnOff(SoundType::Music, true);
+    run.Background();
+    EXPECT_EQ(TempDataDir::Read(run.MainFile()), c.after);
+    EXPECT_EQ(TempDataDir::Read(run.BackupFile()), c.after);
+    EXPECT_TRUE(run.dir.Logged({c.logged}));
+  }
+}
+
 TEST_F(SaveManagerTest, ADestroyedSaveableIsNoLongerAsked) {
   Boot();
   {
@@ -141,7 +189,7 @@ TEST_F(SaveManagerTest, AnUnwritableDataDirectoryIsLoggedAndHarmless) {
   Boot();
   EXPECT_EQ(store->LoadSave(&game), nullptr);
   Background();
-  EXPECT_TRUE(dir.Logged({"error", "Save file not written (previous file kept, backup not written)"}));
+  EXPECT_TRUE(dir.Logged({"error", "Save file not written (previous file kept; writing the backup)"}));
 }
 
 // A full disk at each call of the two writes. The main file is written first: while it

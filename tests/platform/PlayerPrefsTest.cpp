@@ -43,7 +43,7 @@ TEST(PlayerPrefs, GoingToTheBackgroundWritesThem) {
 
 TEST(PlayerPrefs, ADamagedFileKeepsWhatIsReadable) {
   struct Case {
-    const char* file;
+    std::string file;
     int k;  // value read for "k" (default -1)
   };
   const Case cases[] = {
@@ -51,9 +51,12 @@ TEST(PlayerPrefs, ADamagedFileKeepsWhatIsReadable) {
       {"[1]", -1},
       {R"({"k":4,"s":"x","f":1.5,"big":99999999999})", 4},
       {"\xEF\xBB\xBF{\"k\":6}", 6},
+      // The bounded reader's rules: a NUL byte does not end the text, nesting is limited.
+      {std::string("{\"k\":4}\0{\"k\":5}", 15), -1},
+      {"{\"k\":4,\"d\":" + std::string(100, '[') + std::string(100, ']') + "}", -1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
+    SCOPED_TRACE(c.file.substr(0, 40));
     TempDataDir dir;
     TempDataDir::Write(PlayerPrefs::FilePath(), c.file);
     EXPECT_EQ(PlayerPrefs::GetInt("k", -1), c.k);

@@ -119,6 +119,26 @@ TEST(Readiness, ASecondAcceptedDownloadReplacesTheModelAndKeepsDone) {
   EXPECT_EQ(RemoteDataManager::remoteData->Prologue, "two");
 }
 
+// The body is decoded as UTF-8 text: bad bytes in a case's texts become U+FFFD instead of
+// costing the whole document, and the document gets one log line for all of them.
+TEST(Readiness, InvalidUtf8InTheContentIsReplacedAndLoggedOnce) {
+  std::string doc = GameHarness::MinimalDocument();
+  doc.replace(doc.find("\"stageName\":\"\""), 14, "\"stageName\":\"事件\xFF一\"");
+  doc.replace(doc.find("\"question\":\"\""), 13, "\"question\":\"\xC0\xAF?\"");
+  ScriptedServer server;
+  server.Serve("/stages.json", 200, doc);
+  GameHarness game(server.url("/stages.json"));
+  ASSERT_TRUE(game.FramesUntilContent());
+  const Data& first = RemoteDataManager::Instance()->GetData().at(0);
+  EXPECT_EQ(first.StageName, "事件\uFFFD一");
+  EXPECT_EQ(first.Section.at(0).Question, "\uFFFD\uFFFD?");
+  int lines = 0;
+  const nlohmann::json state = game.State();
+  for (auto& l : state["log"])
+    if (l["text"].get<std::string>().find("invalid UTF-8") != std::string::npos) ++lines;
+  EXPECT_EQ(lines, 1);
+}
+
 TEST(Readiness, ASlowServerDoesNotStallTheFrameLoop) {
   ScriptedServer server;
   server.server().Get("/stages.json", [](const httplib::Request&, httplib::Response& res) {

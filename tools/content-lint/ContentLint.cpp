@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "engine/core/JsonReadError.h"
 #include "game/content/ContentPicture.h"
-#include "game/content/JsonReadError.h"
 #include "game/content/RemoteData.h"
 #include "game/content/RemoteDataBlocks.h"
 #include "game/content/RemoteDataReader.h"

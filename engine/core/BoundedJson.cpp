@@ -1,8 +1,8 @@
-#include "game/content/BoundedJson.h"
+#include "engine/core/BoundedJson.h"
 
 #include <string>
 
-#include "game/content/JsonReadError.h"
+#include "engine/core/JsonReadError.h"
 
 namespace {
 std::string_view WithoutBom(std::string_view text) {

@@ -2,9 +2,13 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-// Parses JSON text from outside the game (the content server, the ad server, the save file)
-// into a tree, refusing documents nested deeper than MAX_DEPTH. The tree is later copied,
-// compared, dumped and walked by recursive code, so depth is bounded before anything is built.
+// The one reader of JSON text that comes from outside the program or from disk: the stage
+// content, the save file and its backup, the preferences file, the questionnaire text and
+// the ad server's answers. It refuses a raw NUL byte anywhere (the parser would take it for
+// the end of the text and accept "{}\0garbage") and documents nested deeper than MAX_DEPTH:
+// the tree is later copied, compared, dumped and walked by recursive code, so depth is
+// bounded before anything is built. How large a text may be is the caller's bound (the
+// file reader's and the HTTP client's limits).
 class BoundedJson {
  public:
   // Arrays and objects inside each other; the deepest document the game reads has five.

@@ -1,0 +1,493 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Haptics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/sceneio/SceneLoader.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/content/RemoteDataManager.h"
+#include "game/core/GameManager.h"
+#include "game/dialogs/QuestionDialog.h"
+#include "game/screens/IllustLayer.h"
+#include "game/screens/PlayLayer.h"
+#include "game/screens/PlayTitleLayer.h"
+#include "game/screens/WordController.h"
+#include "game/ui/DialogBase.h"
+#include "game/ui/LayerManager.h"
+#include "game/ui/UIManager.h"
+#include "tests/support/GameHarness.h"
+
+// The play screen on the shipped sample content, driven through the automation driver
+// as a player (or a test script) drives it: the Play call, taps on the dialogs' buttons,
+// tap_picture on the illustration, taps on the word tiles.
+namespace {
+
+const char* PLAY = "Canvas/Layers/PlayLayer";
+
+std::string ContentUrl() { return std::string("file://") + ZK_SOURCE_DIR + "/content/stages.json"; }
+
+struct Play : ::testing::Test {
+  void Boot(int width = 450, int height = 800) {
+    game = std::make_unique<GameHarness>(ContentUrl(), "", width, height);
+    ASSERT_TRUE(game->FramesUntilContent());
+    game->Advance(1.5);
+    ASSERT_TRUE(GameManager::Instance()->LoadDone);
+    game->State();  // drop the start-up's sounds and log
+  }
+  void SetUp() override { Boot(); }
+
+  GameManager& gm() { return *GameManager::Instance(); }
+  PlayLayer& play() { return *static_cast<PlayLayer*>(LayerManager::Instance()->GetLayer("PlayLayer")); }
+  // The case list of the loaded document, writable for the cases a test shapes itself.
+  std::vector<Data>& cases() { return const_cast<std::vector<Data>&>(RemoteDataManager::Instance()->GetData()); }
+  nlohmann::json State() { return game->State(); }
+  std::string Layer() { return LayerManager::Instance()->LayerNanme; }
+  bool Open(const std::string& dialog) { return UIManager::Instance()->GetDialog(dialog)->isOpen(); }
+  void Tap(const std::string& path) { ASSERT_TRUE(game->Do({{"cmd", "tap"}, {"path", path}})["hit"]) << path; }
+  nlohmann::json TapPicture(float x, float y) {
+    auto a = game->Do({{"cmd", "tap_picture"}, {"x", x}, {"y", y}});
+    EXPECT_TRUE(a["ok"]) << a.dump();
+    return a;
+  }
+  void Enter(int stage, int section) {
+    auto a = game->Do({{"cmd", "call"}, {"op", "Play"}, {"case", stage}, {"section", section}});
+    ASSERT_TRUE(a["ok"]) << a.dump();
+  }
+  // Enters the section and closes what opens over it, until the screen takes taps.
+  void Ready(int stage, int section) {
+    Enter(stage, section);
+    game->Advance(4.5);
+    for (const char* dialog : {"QuestionDialog", "QuestionImageDialog", "ReviewDialog"})
+      if (Open(dialog)) {
+        Tap(std::string("Canvas/Dialogs/") + dialog + "/btn_close");
+        game->Advance(0.9);  // the next one fades in over 0.3 s and slides in over 0.5 s
+      }
+    game->Advance(0.6);
+    State();
+    ASSERT_TRUE(gm().isPlaying);
+    ASSERT_EQ(Layer(), "PlayLayer");
+  }
+  std::vector<std::string> Sounds() {
+    std::vector<std::string> ids;
+    for (auto& s : State()["sounds"]) ids.push_back(s["id"]);
+    return ids;
+  }
+
+  std::unique_ptr<GameHarness> game;
+};
+
+// ---- the answer test ----
+
+struct AnswerCase {
+  int w, h;          // window size
+  int answerW;       // replaces the section's AnswerW (0: keep 100)
+  float x, y;        // picture pixel tapped
+  bool right;
+};
+
+struct AnswerTest : Play, ::testing::WithParamInterface<AnswerCase> {
+  void SetUp() override { Boot(GetParam().w, GetParam().h); }
+};
+
+// Case 1, section 1: centre (230, 368), 100 x 90, so x 180-280 and y 323-413 are right.
+TEST_P(AnswerTest, ATapOnTheEdgeIsRightAndOnePixelOutsideIsWrong) {
+  const AnswerCase& c = GetParam();
+  if (c.answerW) cases()[0].Section[0].AnswerW = c.answerW;
+  Ready(0, 0);
+  auto tapped = TapPicture(c.x, c.y);
+  game->Frames(66);  // 1.1 s after the frame of the tap
+  EXPECT_EQ(Layer(), "PlayLayer");
+  game->Frames(6);   // 1.2 s
+  EXPECT_EQ(Layer(), c.right ? "ClearLayer" : "MissLayer") << c.x << "," << c.y;
+}
+
+std::vector<AnswerCase> AnswerCases() {
+  std::vector<AnswerCase> all;
+  for (auto [w, h] : {std::pair{450, 800}, std::pair{600, 800}}) {
+    for (auto [x, y, right] : std::vector<std::tuple<float, float, bool>>{{180, 368, true},
+                                                                          {280, 368, true},
+                                                                          {230, 323, true},
+                                                                          {230, 413, true},
+                                                                          {179, 368, false},
+                                                                          {281, 368, false},
+                                                                          {230, 322, false},
+                                                                          {230, 414, false}})
+      all.push_back({w, h, 0, x, y, right});
+    // AnswerW 5 and 4 both accept AnswerX - 2 to AnswerX + 2.
+    for (int aw : {5, 4})
+      for (auto [x, right] : std::vector<std::pair<float, bool>>{{228, true}, {232, true}, {227, false}, {233, false}})
+        all.push_back({w, h, aw, x, 368, right});
+  }
+  return all;
+}
+INSTANTIATE_TEST_SUITE_P(Sizes, AnswerTest, ::testing::ValuesIn(AnswerCases()));
+
+TEST_F(Play, ATapWhileTheMarkIsShownOnlyPlaysTheTapSound) {
+  Ready(0, 0);
+  TapPicture(230, 368);
+  auto s = State();
+  EXPECT_FALSE(s["play"]["answerMark"].is_null());
+  int haptics = s["play"]["haptics"];
+  TapPicture(600, 700);
+  s = State();
+  EXPECT_EQ(s["play"]["haptics"], haptics);
+  ASSERT_EQ(s["sounds"].size(), 1u);
+  EXPECT_EQ(s["sounds"][0]["id"], "play_tap");
+  game->Advance(2.5);
+  EXPECT_EQ(Layer(), "ClearLayer");
+  EXPECT_EQ(LayerManager::Instance()->PrevLayerName, "PlayLayer");  // switched once, not twice
+}
+
+TEST_F(Play, ATapWhileNotPlayingGivesTheSoundAndTheImpactAndNothingElse) {
+  Ready(0, 0);
+  gm().isPlaying = false;
+  int haptics = State()["play"]["haptics"];
+  TapPicture(230, 368);
+  auto s = State();
+  EXPECT_EQ(s["play"]["haptics"], haptics + 1);
+  EXPECT_TRUE(s["play"]["answerMark"].is_null());
+  ASSERT_EQ(s["sounds"].size(), 1u);
+  EXPECT_EQ(s["sounds"][0]["id"], "play_tap");
+  game->Advance(2);
+  EXPECT_EQ(Layer(), "PlayLayer");
+  gm().isVivration = false;
+  TapPicture(230, 368);
+  EXPECT_EQ(State()["play"]["haptics"], haptics + 1);
+}
+
+TEST_F(Play, TheDebugOverlayOnTheRectangleAlwaysLeadsToTheClearedScreen) {
+  Ready(0, 1);
+  play()._answerLayer->gameObject()->SetActive(true);  // as in debug mode
+  Tap(std::string(PLAY) + "/StageImage/AnswerLayer");
+  auto s = State();
+  ASSERT_EQ(s["sounds"].size(), 1u);
+  EXPECT_EQ(s["sounds"][0]["id"], "btn_click");
+  EXPECT_FALSE(s["play"]["answerMark"].is_null());
+  game->Advance(1.25);
+  EXPECT_EQ(Layer(), "ClearLayer");
+}
+
+TEST_F(Play, EveryTapSectionIsRightAtItsCentreAndWrongOutside) {
+  int checked = 0;
+  for (int c = 0; c < static_cast<int>(cases().size()); ++c)
+    for (int s = 0; s < static_cast<int>(cases()[c].Section.size()); ++s) {
+      const Section sec = cases()[c].Section[s];
+      if (!sec.Correct.empty()) continue;
+      Ready(c, s);
+      EXPECT_FALSE(State()["play"]["wordPanel"]);
+      TapPicture(sec.AnswerX, sec.AnswerY);
+      game->Advance(1.3);
+      EXPECT_EQ(Layer(), "ClearLayer") << "case " << c << " section " << s;
+      Ready(c, s);
+      // Far across the picture on the same row, clear of the rectangle.
+      float outside = sec.AnswerX < 375 ? 745 : 5;
+      TapPicture(outside, sec.AnswerY);
+      game->Advance(1.3);
+      EXPECT_EQ(Layer(), "MissLayer") << "case " << c << " section " << s;
+      ++checked;
+    }
+  EXPECT_EQ(checked, 13);
+}
+
+// ---- the screen's furniture ----
+
+TEST_F(Play, ProgressMarkersSitCentredAndTheSolvedCountAddsTheCurrentSection) {
+  auto& sections = cases()[0].Section;
+  while (sections.size() < 5) sections.push_back(sections.back());
+  Ready(0, 2);
+  const std::vector<float> expected{-252, -127, -2, 123, 248};
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_FLOAT_EQ(play()._progressList[i]->transform().localPosition().x, expected[i]) << i;
+    EXPECT_EQ(play()._progressList[i]->GetComponent<Image>()->sprite()->name,
+              i == 2 ? "image/progress_on" : "image/progress_off");
+  }
+  sections.resize(1);
+  gm().LevelCompleted(1);  // case 2 cleared: its 3 sections count as solved
+  Enter(0, 0);
+  EXPECT_FLOAT_EQ(play()._progressList[0]->transform().localPosition().x, 0);
+  for (size_t i = 1; i < 5; ++i) EXPECT_FALSE(play()._progressList[i]->activeSelf()) << i;
+  cases()[0].Section = cases()[2].Section;
+  Enter(0, 2);
+  int total = 0;
+  for (auto& d : cases()) total += static_cast<int>(d.Section.size());
+  EXPECT_EQ(play()._clearText->text, std::to_string(gm().GetAllSectionClearCount() + 2) + "/" + std::to_string(total));
+  EXPECT_EQ(gm().GetAllSectionClearCount(), 3);
+}
+
+TEST_F(Play, EachWayInEndsAsItsEntrySays) {
+  struct Entry {
+    const char* name;
+    const char* from;
+    bool retry, next;
+    int section;
+    bool question;      // the question dialog opens
+    bool atOnce;        // ... at once, without a presentation
+  };
+  const Entry entries[] = {
+      {"from the case list", "StageSelectLayer", false, false, 0, true, false},
+      {"retry after a miss", "RetryLayer", true, false, 1, true, true},
+      {"next section", "NextLayer", false, true, 1, true, true},
+      {"next case", "NextLayer", false, true, 0, true, false},
+      {"back from the case-file list", "ListLayer", false, false, 1, false, false},
+  };
+  auto* layers = LayerManager::Instance();
+  for (const Entry& e : entries) {
+    SCOPED_TRACE(e.name);
+    game->Advance(6);
+    for (const char* d : {"QuestionDialog", "QuestionImageDialog", "ReviewDialog"})
+      UIManager::Instance()->GetDialog(d)->Hide();
+    gm().IsReviewDone = true;
+    layers->SetLayer(e.from);
+    gm().SelectStageNumber = 1;
+    gm().SelectStageName = "1";
+    gm().CurrentSection = e.section;
+    gm().IsRetry = e.retry;
+    gm().IsNext = e.next;
+    layers->SetLayer("PlayLayer");
+    game->Frames(1);
+    EXPECT_EQ(Open("QuestionDialog"), e.question && e.atOnce);
+    EXPECT_FALSE(gm().IsRetry);
+    EXPECT_FALSE(gm().IsNext);
+    if (e.question && !e.atOnce) EXPECT_FLOAT_EQ(play()._stageImageObj->transform().localScale.x, 2);
+    game->Advance(4.0);
+    EXPECT_EQ(Open("QuestionDialog"), e.question);
+  }
+}
+
+TEST_F(Play, TheReviewPromptOpensWithEveryFourthQuestionAtThresholdThree) {
+  RemoteDataManager::remoteData->Status->ReviewCount = 3;
+  gm().IsReviewDone = false;
+  Ready(0, 1);  // the first question of the run: no prompt (and none was open to close)
+  auto* review = UIManager::Instance()->GetDialog("ReviewDialog");
+  std::vector<int> opened;
+  for (int question = 2; question <= 12; ++question) {
+    long before = review->openedAt();
+    play().ShowQuestion();
+    if (review->openedAt() != before) opened.push_back(question);
+  }
+  EXPECT_EQ(opened, (std::vector<int>{4, 8, 12}));
+}
+
+// ---- word entry ----
+
+struct Word : Play {
+  std::string TilePath(int n) { return std::string(PLAY) + "/Mojiire/SelectWord/Word_" + std::to_string(n); }
+  std::string SlotPath(int n) { return std::string(PLAY) + "/Mojiire/AnswerWord/Word_" + std::to_string(n); }
+  std::vector<std::string> Slots() { return State()["play"]["slots"].get<std::vector<std::string>>(); }
+  bool TileUsed(int n) { return State()["play"]["tiles"][n - 1]["used"]; }
+  void Confirm(bool expectRight) {
+    ASSERT_TRUE(Open("MojiSelectionDialog"));
+    Tap("Canvas/Dialogs/MojiSelectionDialog/summary/btn_ok");
+    game->Advance(0.4);
+    EXPECT_EQ(Layer(), expectRight ? "ClearLayer" : "MissLayer");
+  }
+};
+
+TEST_F(Word, TilesFillTheFirstEmptySlotAndGiveBackTheirStrings) {
+  Ready(1, 2);  // しつじ from た し め つ ぬ い じ き ど お
+  auto s = State()["play"];
+  EXPECT_TRUE(s["wordPanel"]);
+  EXPECT_FALSE(s["illustration"]);
+  EXPECT_EQ(Slots(), (std::vector<std::string>{"", "", ""}));
+
+  Tap(TilePath(1));
+  Tap(TilePath(1));  // a used tile does nothing
+  EXPECT_EQ(Slots(), (std::vector<std::string>{"た", "", ""}));
+  Tap(TilePath(2));
+  Tap(SlotPath(1));  // the first slot gives た back; the others do not shift
+  EXPECT_EQ(Slots(), (std::vector<std::string>{"", "し", ""}));
+  EXPECT_FALSE(TileUsed(1));
+  Tap(TilePath(3));
+  EXPECT_EQ(Slots(), (std::vector<std::string>{"め", "し", ""}));
+  EXPECT_FALSE(Open("MojiSelectionDialog"));
+  Tap(TilePath(4));
+  EXPECT_TRUE(Open("MojiSelectionDialog"));
+  game->Advance(0.6);
+
+  // Close: the last slot is emptied and its tile freed; a further tile refills it.
+  Tap("Canvas/Dialogs/MojiSelectionDialog/summary/btn_close");
+  game->Advance(0.6);
+  EXPECT_EQ(Slots(), (std::vector<std::string>{"め", "し", ""}));
+  EXPECT_FALSE(TileUsed(4));
+  EXPECT_TRUE(gm().isPlaying);
+  Tap(TilePath(5));
+  EXPECT_EQ(Slots(), (std::vector<std::string>{"め", "し", "ぬ"}));
+  EXPECT_TRUE(Open("MojiSelectionDialog"));
+  // Full: play->MojiSelectList tiles do nothing now (the dialog covers the panel).
+  play().GetMojiSelectList()[5]->GetComponent<WordController>()->SelectEvent();
+  EXPECT_FALSE(TileUsed(6));
+  game->Advance(0.6);
+  Confirm(false);
+}
+
+TEST_F(Word, AnEmptyTileIsPlacedButLeavesItsSlotEmpty) {
+  cases()[1].Section[2].W10 = "";
+  Ready(1, 2);
+  Tap(TilePath(10));
+  EXPECT_TRUE(TileUsed(10));
+  EXPECT_EQ(Slots(), (std::vector<std::string>{"", "", ""}));
+  Tap(TilePath(2));
+  EXPECT_EQ(Slots(), (std::vector<std::string>{"し", "", ""}));
+  EXPECT_TRUE(TileUsed(10));
+  EXPECT_FALSE(Open("MojiSelectionDialog"));
+}
+
+TEST_F(Word, OnlyTheExactStringIsRight) {
+  struct Try {
+    std::vector<int> tiles;
+    bool right;
+  };
+  // Correct "Aｂ": tiles A, ｂ (full-width), a, b (half-width), Ａ (full-width).
+  const Try tries[] = {{{1, 2}, true}, {{3, 2}, false}, {{1, 4}, false}, {{5, 2}, false}};
+  for (const Try& t : tries) {
+    Section& s = cases()[1].Section[2];
+    s.Correct = "Aｂ";
+    s.W1 = "A", s.W2 = "ｂ", s.W3 = "a", s.W4 = "b", s.W5 = "Ａ";
+    Ready(1, 2);
+    for (int tile : t.tiles) Tap(TilePath(tile));
+    game->Advance(0.6);
+    Confirm(t.right);
+  }
+}
+
+TEST_F(Word, EachSampleWordSectionIsSolvedThroughTaps) {
+  int solved = 0;
+  for (int c = 0; c < static_cast<int>(cases().size()); ++c)
+    for (int s = 0; s < static_cast<int>(cases()[c].Section.size()); ++s) {
+      const Section sec = cases()[c].Section[s];
+      if (sec.Correct.empty()) continue;
+      SCOPED_TRACE(sec.Correct);
+      Ready(c, s);
+      const std::string words[] = {sec.W1, sec.W2, sec.W3, sec.W4, sec.W5, sec.W6, sec.W7, sec.W8, sec.W9, sec.W10};
+      std::vector<bool> taken(10, false);
+      // One character (three UTF-8 bytes) at a time, each from a tile not used yet.
+      for (size_t at = 0; at < sec.Correct.size(); at += 3) {
+        std::string ch = sec.Correct.substr(at, 3);
+        int tile = -1;
+        for (int i = 0; i < 10 && tile < 0; ++i)
+          if (!taken[i] && words[i] == ch) tile = i;
+        ASSERT_GE(tile, 0) << ch;
+        taken[tile] = true;
+        Tap(TilePath(tile + 1));
+      }
+      game->Advance(0.6);
+      Confirm(true);
+      ++solved;
+    }
+  EXPECT_EQ(solved, 3);
+}
+
+// ---- the case-file dialogs ----
+
+TEST_F(Play, TheQuestionPictureCloseButtonTellsHowTheSectionIsAnswered) {
+  for (auto [section, picture] : {std::pair{1, "Image/layer/setting/btn_close_etoki"},
+                                  std::pair{2, "Image/layer/setting/btn_close_mojiire"}}) {
+    Enter(1, section);
+    game->Advance(4.5);
+    Tap("Canvas/Dialogs/QuestionDialog/btn_close");
+    game->Frames(16);  // the tap's own frame and 16 more: 0.28 s of the 0.3-s fade
+    EXPECT_FALSE(Open("QuestionImageDialog"));
+    game->Frames(1);
+    ASSERT_TRUE(Open("QuestionImageDialog"));
+    game->Advance(0.6);  // its slide in
+    EXPECT_EQ(game->Do({{"cmd", "find"}, {"path", "Canvas/Dialogs/QuestionImageDialog/btn_close"}})["picture"], picture);
+    Tap("Canvas/Dialogs/QuestionImageDialog/btn_close");
+    game->Advance(0.6);
+    EXPECT_TRUE(gm().isPlaying);
+  }
+}
+
+TEST_F(Play, WithoutTheQuestionPictureTheScreenTakesTapsHalfASecondAfterTheClose) {
+  static_cast<QuestionDialog*>(UIManager::Instance()->GetDialog("QuestionDialog"))->_isQuestionImage = false;
+  Enter(0, 1);
+  game->Advance(4.5);
+  Tap("Canvas/Dialogs/QuestionDialog/btn_close");
+  game->Frames(28);
+  EXPECT_FALSE(gm().isPlaying);
+  game->Frames(2);
+  EXPECT_TRUE(gm().isPlaying);
+  EXPECT_FALSE(Open("QuestionImageDialog"));
+  EXPECT_FALSE(State()["overFade"]["enabled"]);
+  // The before picture opens from its button and gives input back the same way.
+  Tap(std::string(PLAY) + "/btn_pora");
+  EXPECT_TRUE(Open("PoraDialog"));
+  EXPECT_FALSE(gm().isPlaying);
+  EXPECT_EQ(game->Do({{"cmd", "find"}, {"path", "Canvas/Dialogs/PoraDialog/summary"}})["picture"],
+            "illust/stage/case01_before");
+  Tap("Canvas/Dialogs/PoraDialog/btn_close");
+  game->Advance(0.5);
+  EXPECT_TRUE(gm().isPlaying);
+}
+
+// ---- the title card ----
+
+TEST_F(Play, TheTitleCardPadsTheCaseNumberToTwoDigits) {
+  GameObject* card = SceneLoader::Instantiate("PlayTitleLayer", game->ui().Resolve("Canvas/OverUI"));
+  ASSERT_NE(card, nullptr);
+  auto* title = card->GetComponent<PlayTitleLayer>();
+  title->SetText(7, "消えた指輪");
+  EXPECT_EQ(card->Find("StageText")->GetComponent<Text>()->text, "CASE 07");
+  EXPECT_EQ(card->Find("Text")->GetComponent<Text>()->text, "消えた指輪");
+  title->SetText(123, "x");
+  EXPECT_EQ(card->Find("StageText")->GetComponent<Text>()->text, "CASE 123");
+}
+
+TEST_F(Play, TheTitleCardPathOpensTheQuestionWhenItsAnimationEnds) {
+  play()._isEffect = false;
+  play()._isTitle = true;
+  Enter(0, 0);
+  GameObject* overUI = game->ui().Resolve("Canvas/OverUI");
+  ASSERT_EQ(overUI->children().size(), 1u);
+  auto* card = overUI->children()[0]->GetComponent<PlayTitleLayer>();
+  ASSERT_NE(card, nullptr);
+  game->Advance(card->_animationTime - 0.1);
+  EXPECT_FALSE(Open("QuestionDialog"));
+  EXPECT_FALSE(gm().isPlaying);
+  game->Advance(0.2);
+  EXPECT_TRUE(Open("QuestionDialog"));
+  game->Frames(1);
+  EXPECT_TRUE(overUI->children().empty());
+}
+
+TEST_F(Play, WithTheStartImageTheQuestionOpens1_8sAfterTheCardEnds) {
+  play()._isEffect = false;
+  play()._isTitle = false;
+  Enter(0, 0);
+  game->Advance(1);
+  UIManager::Instance()->GetDialog("QuestionDialog")->Hide();
+  game->Advance(1);
+  GameObject* card = SceneLoader::Instantiate("PlayTitleLayer", game->ui().Resolve("Canvas/OverUI"));
+  auto* title = card->GetComponent<PlayTitleLayer>();
+  title->_isStartImage = true;
+  title->_animationTime = 1;
+  game->Frames(1);  // first enabled: the card's animation starts
+  game->Advance(1);  // ... and ends: the start dialog
+  EXPECT_TRUE(Open("StartDialog"));
+  EXPECT_FALSE(Open("QuestionDialog"));
+  game->Advance(1.7);
+  EXPECT_FALSE(Open("QuestionDialog"));
+  game->Advance(0.15);
+  EXPECT_TRUE(Open("QuestionDialog"));
+  EXPECT_FALSE(Open("StartDialog"));
+}
+
+// The illustration view reads AnswerX/AnswerY as the rectangle's corner, unlike the play
+// screen: case 1, section 1 is (230, 368) 100 x 90 there.
+TEST_F(Play, TheIllustrationViewTestsACornerBasedHalfOpenRectangle) {
+  GameObject* view = game->ui().Resolve("Canvas/OverUI")->CreateChild("IllustView");
+  auto* illust = view->AddComponent<IllustLayer>();
+  struct Point {
+    float x, y;
+    bool right;
+  };
+  for (Point p : {Point{230, 368, true}, Point{329.5f, 457.5f, true}, Point{330, 368, false}, Point{229, 368, false},
+                  Point{230, 458, false}, Point{230, 367, false}})
+    EXPECT_EQ(illust->CheckAnswer(0, 0, {p.x, p.y}), p.right) << p.x << "," << p.y;
+  EXPECT_FALSE(illust->CheckAnswer(9, 0, {230, 368}));  // no such case
+}
+
+}  // namespace
