@@ -50,20 +50,21 @@ Routine RemoteDataManager::Download(std::string sURL) {
     Log::Info("### RemoteDataManager: download of " + sURL + " failed");
     co_return;
   }
-  // The body is decoded as UTF-8 text: a bad byte in one case's text must not cost the
-  // whole document, so invalid sequences become U+FFFD, with one line for the document.
-  std::string text = request->body();
-  request.reset();
-  if (size_t replaced = Utf8Text::ReplaceInvalid(text))
-    Log::Warning("### RemoteDataManager: the document held " + std::to_string(replaced) +
-                 " invalid UTF-8 sequence(s); each was replaced with U+FFFD");
-  // A large document takes longer to parse than a frame lasts: it is parsed on a thread of
-  // its own and judged and stored back here, on the main thread, where every reader is.
-  BackgroundJob<std::shared_ptr<RemoteData>> parse([text = std::move(text)] { return ParseMsgData(text); });
-  BackgroundJob<std::shared_ptr<RemoteData>>* parsing = &parse;
+  // A large document takes longer to repair and parse than a frame lasts: that is done on a
+  // thread of its own, which reads the finished request (kept alive here until then); the
+  // result is logged, judged and stored back here, on the main thread, where every reader is.
+  const HttpRequest* finished = request.get();
+  BackgroundJob<ParsedBody> parse([finished] { return ParseBody(finished->body()); });
+  BackgroundJob<ParsedBody>* parsing = &parse;
   if (!parsing->ready()) co_await WaitUntil{[parsing] { return parsing->ready(); }};
+  request.reset();
+  ParsedBody parsed = parse.Take();
+  if (parsed.replaced)
+    Log::Warning("### RemoteDataManager: the document held " + std::to_string(parsed.replaced) +
+                 " invalid UTF-8 sequence(s); each was replaced with U+FFFD");
   try {
-    AcceptMsgData(parse.Take());
+    if (parsed.error) std::rethrow_exception(parsed.error);
+    AcceptMsgData(std::move(parsed.model));
     done = true;
     Log::Info("S3 Download Success");
   } catch (const std::exception& e) {
@@ -72,6 +73,19 @@ Routine RemoteDataManager::Download(std::string sURL) {
 }
 
 void RemoteDataManager::SaveMsgData(const std::string& json) { AcceptMsgData(ParseMsgData(json)); }
+
+// The body is decoded as UTF-8 text: a bad byte in one case's text must not cost the whole
+// document, so invalid sequences become U+FFFD (counted for one log line by the caller).
+RemoteDataManager::ParsedBody RemoteDataManager::ParseBody(std::string text) {
+  ParsedBody out;
+  out.replaced = Utf8Text::ReplaceInvalid(text);
+  try {
+    out.model = ParseMsgData(text);
+  } catch (...) {
+    out.error = std::current_exception();
+  }
+  return out;
+}
 
 std::shared_ptr<RemoteData> RemoteDataManager::ParseMsgData(const std::string& json) {
   return RemoteDataReader::Parse(json);  // throws on a document that cannot be read

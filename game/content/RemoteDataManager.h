@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,13 @@ class RemoteDataManager : public SingletonComponent<RemoteDataManager> {
   // runs it on a worker thread), and the judging and storing, on the main thread.
   static std::shared_ptr<RemoteData> ParseMsgData(const std::string& json);
   static void AcceptMsgData(std::shared_ptr<RemoteData> parsed);
+  // The download's work off the main thread: the UTF-8 repair of the body, then the parse.
+  struct ParsedBody {
+    size_t replaced = 0;  // invalid UTF-8 sequences replaced with U+FFFD
+    std::shared_ptr<RemoteData> model;
+    std::exception_ptr error;  // what the parse threw
+  };
+  static ParsedBody ParseBody(std::string text);
 
   // File utilities under the per-app data directory.
   static std::string StreamingAssetPath();
