@@ -47,6 +47,17 @@ class RemoteDataManager : public SingletonComponent<RemoteDataManager> {
   static Routine Download(std::string sURL);
   // Parses and stores the document; throws when it cannot be accepted.
   static void SaveMsgData(const std::string& json);
+  // The two halves of SaveMsgData: the parse, which touches no shared state (the download
+  // runs it on a worker thread), and the judging and storing, on the main thread.
+  static std::shared_ptr<RemoteData> ParseMsgData(const std::string& json);
+  static void AcceptMsgData(std::shared_ptr<RemoteData> parsed);
+  // The download's work off the main thread: the UTF-8 repair of the body, then the parse.
+  struct ParsedBody {
+    size_t replaced = 0;  // invalid UTF-8 sequences replaced with U+FFFD
+    std::shared_ptr<RemoteData> model;
+    std::exception_ptr error;  // what the parse threw
+  };
+  static ParsedBody ParseBody(std::string text);
 
   // File utilities under the per-app data directory. saveText and readText append the path
   // to the data directory without a separator; they use it rather than the folder the game is
