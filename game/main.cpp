@@ -12,6 +12,7 @@
 #include "engine/platform/ControllerRumble.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/NativeDialog.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/TextAssets.h"
 #include "engine/ui/UiSystem.h"
@@ -73,6 +74,9 @@ int main(int argc, char** argv) {
   if (automation) Audio::UseSilent();
   // Nor may a scripted run open pages in the desktop's browser: links are recorded.
   if (automation) UrlOpener::SetRecording(true);
+  // A window run asks yes/no questions through the desktop's message box; scripted and
+  // headless runs keep them waiting for the driver's answer.
+  NativeDialog::UseMessageBox(!uiOptions.offscreen);
   // A window run rumbles a connected game controller for the play screen's impacts;
   // scripted and headless runs only count them.
   if (!uiOptions.offscreen) Haptics::SetDevice(std::make_unique<ControllerRumble>());

@@ -1,6 +1,7 @@
 #include "game/app/GameScene.h"
 
 #include "engine/platform/PlayerPrefsSaver.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/TextAssets.h"
 #include "engine/scene/Scene.h"
 #include "engine/sceneio/SceneLoader.h"
@@ -13,6 +14,7 @@
 #include "game/core/NativeManager.h"
 #include "game/core/ResourcessManager.h"
 #include "game/core/SaveManager.h"
+#include "game/services/ShareManager.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/ModelManager.h"
 #include "game/ui/ParticleManager.h"
@@ -60,11 +62,13 @@ bool BuildGameScene(Scene& scene) {
   AddManager<PlayerPrefsSaver>(scene, "PlayerPrefsSaver");
   AddManager<NativeManager>(scene, "NativeManager");
   AddManager<ResourcessManager>(scene, "ResourcessManager");
+  AddManager<ShareManager>(scene, "ShareManager");
   if (!scene.FindObjectOfType<GameManager>(true)) {
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     game->isDebugMode = false;
     game->isVivration = true;
     game->useTutorial = true;
+    if (auto text = Resources::LoadText("QandAData")) game->QandAData = *text;
   }
   scene.EndLoad();
   return true;

@@ -9,6 +9,7 @@
 #include "engine/automation/UiCommands.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/NativeDialog.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/TextAssets.h"
@@ -31,6 +32,7 @@ GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataD
   RemoteDataManager::urlOverride = contentUrl;
   Reachability::SetOverride(true);
   UrlOpener::SetRecording(true);
+  NativeDialog::Reset();
   AdSlotSetUpLog().clear();
   AdServices::Reset();
   SandboxSettings::Reset();
