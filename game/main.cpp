@@ -4,21 +4,14 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/app/App.h"
-#include "engine/audio/Audio.h"
+#include "engine/app/UiSystem.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/automation/UiCommands.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Analytics.h"
 #include "engine/platform/ControllerRumble.h"
-#include "engine/platform/DataDirectory.h"
 #include "engine/platform/Haptics.h"
-#include "engine/platform/NativeDialog.h"
-#include "engine/platform/UrlOpener.h"
-#include "engine/resources/TextAssets.h"
-#include "engine/ui/UiSystem.h"
 #include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
-#include "game/content/RemoteDataManager.h"
 
 namespace {
 App* g_app = nullptr;
@@ -52,12 +45,19 @@ int main(int argc, char** argv) {
   cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(120, 4096));
   CLI11_PARSE(cli, argc, argv);
 
-  TextAssets::SetRoot(assets);
-  if (!dataDir.empty()) DataDirectory::SetOverride(dataDir);
-  RemoteDataManager::urlOverride = contentUrl;
-  Analytics::SetLogFile(DataDirectory::Path() + "/analytics.log");
-
-  App app;
+  AppConfig config;
+  config.assetsFolder = assets;
+  config.dataFolder = dataDir;
+  config.contentUrl = contentUrl;
+  if (automation) {
+    // Automation runs on the virtual clock: sounds must end on it too, not on a sound card.
+    config.audio = AppConfig::AudioMode::Silent;
+    // Nor may a scripted run open pages in the desktop's browser: links are recorded.
+    config.recordOpenedUrls = true;
+  }
+  // A window run asks yes/no questions through the desktop's message box.
+  config.askWithMessageBox = !automation && !headless;
+  App app(config);
   g_app = &app;
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
@@ -70,17 +70,10 @@ int main(int argc, char** argv) {
   ui.Attach(app.scene());
   app.AddEventHandler([&ui](const SDL_Event& e) { ui.HandleSdlEvent(e); });
   if (!uiOptions.offscreen) app.AddAfterFrame([&ui] { ui.Render(); });
-  // Automation runs on the virtual clock: sounds must end on it too, not on a sound card.
-  if (automation) Audio::UseSilent();
-  // Nor may a scripted run open pages in the desktop's browser: links are recorded.
-  if (automation) UrlOpener::SetRecording(true);
-  // A window run asks yes/no questions through the desktop's message box; scripted and
-  // headless runs keep them waiting for the driver's answer.
-  NativeDialog::UseMessageBox(!uiOptions.offscreen);
   // A window run rumbles a connected game controller for the play screen's impacts;
   // scripted and headless runs only count them.
   if (!uiOptions.offscreen) Haptics::SetDevice(std::make_unique<ControllerRumble>());
-  if (!BuildGameScene(app.scene())) return 1;
+  if (!BuildGameScene(app)) return 1;
 
   if (automation) {
     AutomationDriver driver(app);

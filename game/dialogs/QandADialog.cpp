@@ -4,10 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
 #include "game/ads/MaxAdManager.h"
 #include "game/ads/RectangleAds.h"
 #include "game/ads/TrapSequence.h"
