@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/ControllerRumble.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/ProgramFolders.h"
 #include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
 
@@ -34,16 +36,22 @@ int main(int argc, char** argv) {
   CLI::App cli{"Zuiketsu: a mystery quiz game"};
   bool automation = false;
   bool headless = false;
-  std::string contentUrl, dataDir, assets = "assets";
+  std::string contentUrl, dataDir, assets = ProgramFolders::Find("assets");
   int width = 450, height = 800;
   cli.add_flag("--automation", automation, "Run without a window on the virtual clock, driven by JSON lines on stdin");
   cli.add_flag("--headless", headless, "Run on real time without a window");
-  cli.add_option("--content-url", contentUrl, "URL of the stage content document (http, https or file)");
+  cli.add_option("--content-url", contentUrl,
+                 "URL of the stage content document (http, https or file); without it the settings record's, "
+                 "or the bundled sample cases when that is empty");
   cli.add_option("--data-dir", dataDir, "Folder for the save file, preferences and logs");
-  cli.add_option("--assets", assets, "Folder of the built-in resources");
+  cli.add_option("--assets", assets, "Folder of the built-in resources")->capture_default_str();
   cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(120, 4096));
   cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(120, 4096));
   CLI11_PARSE(cli, argc, argv);
+
+  Log::Info("Built-in resources: " + assets);
+  if (std::error_code ec; !std::filesystem::is_directory(assets, ec))
+    Log::Error("The built-in resources folder " + assets + " does not exist; give it with --assets");
 
   AppConfig config;
   config.assetsFolder = assets;

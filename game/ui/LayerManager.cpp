@@ -30,6 +30,7 @@ void LayerManager::HideAll() {
 }
 
 void LayerManager::Enter(const std::string& name) {
+  Log::Info("### LayerManager: showing " + name);
   HideAll();
   if (LayerBase* layer = LayerComponent(_layersDictionary.at(name))) layer->Initialize();
 }
