@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
     // Nor the desktop's clipboard: shares are recorded.
     config.recordShares = true;
   }
+  // A window run asks yes/no questions through the desktop's message box.
+  config.askWithMessageBox = !automation && !headless;
   App app(config);
   g_app = &app;
   std::signal(SIGINT, OnSignal);

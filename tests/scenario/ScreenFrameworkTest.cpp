@@ -417,10 +417,10 @@ TEST_F(ScreenFramework, ScreenshotOfADialogOverTheDimmingImage) {
   game->Advance(1);
   ASSERT_TRUE(game->Do({{"cmd", "screenshot"}, {"path", ShotPath("dialog_over_dimming")}})["ok"]);
   Pixels dimmed(game->ui());
-  // The start plate beside the panel is dimmed; the panel's paper is bright.
+  // The start plate beside the panel is dimmed; the panel's paper beside its buttons is bright.
   EXPECT_LT(dimmed.Brightness(30, 1020), plain.Brightness(30, 1020));
   EXPECT_LT(dimmed.Brightness(375, 1260), plain.Brightness(375, 1260) / 2 + 1);
-  EXPECT_GT(dimmed.Brightness(375, 900), 600);
+  EXPECT_GT(dimmed.Brightness(150, 900), 600);
 }
 
 TEST_F(ScreenFramework, ScreenshotOfTheClearBurstOverTheClearedScreen) {
