@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
+#include "game/screens/ListLayer.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UIManager.h"
@@ -260,6 +261,23 @@ TEST_F(Title, AnOpenTapPreparesThePlayScreenAfterAThirdOfASecondAndShowsItSoonAf
   EXPECT_EQ(Layer(), "PlayLayer");
   EXPECT_EQ(gm().SelectStageNumber, 0);
   EXPECT_EQ(gm().CurrentSection, 0);
+}
+
+TEST_F(Title, TheCaseFileListKeepsTheKindAndTurnsPagesOnlyWithinOneToMaxPage) {
+  Boot();
+  LayerManager::Instance()->SetLayer("ListLayer");
+  auto& list = *static_cast<ListLayer*>(LayerManager::Instance()->GetLayer("ListLayer"));
+  auto* ui = UIManager::Instance();
+  Tap("Canvas/Layers/ListLayer/SuspectList");
+  EXPECT_EQ(list._selectDialog, UIManager::DialogType::Suspect);
+  list.FlickRightCallback();  // page 1: nothing
+  EXPECT_EQ(ui->NowPage, 1);
+  for (int i = 0; i < 5; ++i) list.FlickLeftCallback();
+  EXPECT_EQ(ui->NowPage, ui->MaxPage);
+  EXPECT_EQ(TextOf("Canvas/Layers/ListLayer/page/txt_page"), "4 / 4");
+  EXPECT_EQ(TextOf("Canvas/Layers/ListLayer/page/txt_kind"), "容疑者");
+  list.FlickRightCallback();
+  EXPECT_EQ(ui->NowPage, 3);
 }
 
 // ---- the first case, by taps only ----
