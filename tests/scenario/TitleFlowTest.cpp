@@ -214,6 +214,26 @@ TEST_F(Title, TheLinksOpenThePrivacyPolicyAndTheStorePage) {
   EXPECT_EQ(Sounds(s), (std::vector<std::string>{"btn_click", "btn_click"}));
 }
 
+TEST_F(Title, TheTitleAndPrologueControlsLieClearOfTheBanner) {
+  Boot();
+  auto clear = [&](const std::string& path) {
+    auto c = Find(path)["rect"];
+    int banners = 0;
+    auto state = game->State();
+    for (auto& ad : state["ads"]) {
+      if (ad["format"] != "banner" || !ad["visible"]) continue;
+      ++banners;
+      auto a = ad["rect"];
+      float top = a["y"], bottom = c["y"].get<float>() + c["h"].get<float>();
+      EXPECT_LE(bottom, top) << path << " " << c.dump() << " reaches under the banner " << a.dump();
+    }
+    EXPECT_EQ(banners, 1) << path;
+  };
+  for (const char* b : {"btn_start", "btn_review", "btn_music", "btn_i"}) clear(TOP + b);
+  Tap(TOP + "btn_start");
+  clear(TUTORIAL + "Button");
+}
+
 // ---- case list ----
 
 TEST_F(Title, AnUnknownStatusIsShownLockedAndWrittenBack) {
