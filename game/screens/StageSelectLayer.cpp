@@ -152,7 +152,7 @@ void StageSelectLayer::RefreshItem(int index) {
     color = _clearColor;
   } else {
     if (record) record->status = static_cast<int>(StageStatus::Lock);
-    else Log::Error("StageSelectLayer: no progress record for case " + name + "; shown locked");
+    else Log::Warning("StageSelectLayer: no progress record for case " + name + " yet; shown locked");
     SetActive(lock, true);
   }
   SetText(ItemChild(name, "Button/stage_text"), stageText, color);
