@@ -29,9 +29,8 @@ void PlayEntry::AppendTo(Sequence& seq) {
 }
 
 void PlayEntry::Start(Component& owner) {
-  auto seq = Tweens::NewSequence();
+  auto seq = Tweens::NewSequence(owner);
   AppendTo(seq);
-  seq.SetTarget(&owner);
 }
 
 std::string PlayEntry::PlayEventName() {

@@ -187,11 +187,10 @@ void StageSelectLayer::OnPointerClickBtnListItem(const std::string& itemName) {
     Tweens::LocalMoveY(select, SELECT_TARGET_Y, SELECT_MOVE_TIME);
   }
   if (ui) ui->IsHeader = false;
-  auto seq = Tweens::NewSequence();
+  auto seq = Tweens::NewSequence(*this);
   if (_selectImage) seq.Append(Tweens::Scale(_selectImage->transform(), Vector3{2, 2, 1}, SELECT_MOVE_TIME));
   else seq.AppendInterval(SELECT_MOVE_TIME);
   PlayEntry::AppendTo(seq);
-  seq.SetTarget(this);
   PlayEntry::SendPlayEvent();
 }
 

@@ -43,7 +43,7 @@ void TutorialLayer::Initialize() {
   touchCount = 0;
   if (_text) _text->text.clear();
   arr = SplitLines(_prologue);
-  Tweens::NewSequence().AppendInterval(FIRST_LINE_DELAY).AppendCallback([this] { ShowLine(0); }).SetTarget(this);
+  Tweens::NewSequence(*this).AppendInterval(FIRST_LINE_DELAY).AppendCallback([this] { ShowLine(0); });
 }
 
 void TutorialLayer::ShowLine(size_t index) {
