@@ -13,6 +13,8 @@
 #include "game/core/NativeManager.h"
 #include "game/core/ResourcessManager.h"
 #include "game/core/SaveManager.h"
+#include "game/services/AttributionManager.h"
+#include "game/services/ShareManager.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/ModelManager.h"
 #include "game/ui/ParticleManager.h"
@@ -60,6 +62,8 @@ bool BuildGameScene(Scene& scene) {
   AddManager<PlayerPrefsSaver>(scene, "PlayerPrefsSaver");
   AddManager<NativeManager>(scene, "NativeManager");
   AddManager<ResourcessManager>(scene, "ResourcessManager");
+  AddManager<ShareManager>(scene, "ShareManager");
+  AddManager<AttributionManager>(scene, "AttributionManager");
   if (!scene.FindObjectOfType<GameManager>(true)) {
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     game->isDebugMode = false;
