@@ -89,3 +89,9 @@ void ClearLayer::OnPointerClickBtnNext() {
   if (auto* layers = LayerManager::Instance()) layers->ChangeLayer("NextLayer", true);
   if (auto* gm = GameManager::Instance()) gm->SendAnalyticsEvent(ResultScreen::EventName("Clear_"));
 }
+
+void ClearLayer::OnDisable() {
+  if (!IsInvoking("ShowTrap")) return;
+  CancelInvoke("ShowTrap");
+  _isTrap = false;
+}

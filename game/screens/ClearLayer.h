@@ -30,4 +30,9 @@ class ClearLayer : public LayerBase, public LayoutFields {
   GameObject* _btnNext = nullptr;
   bool _isTrap = false;
   bool _readyTrap = false;
+
+ protected:
+  // Leaving the screen drops a trap that has not opened yet: its pop-up and close
+  // button belong to this screen, so it could not be closed on another one.
+  void OnDisable() override;
 };

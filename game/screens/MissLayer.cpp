@@ -70,3 +70,9 @@ void MissLayer::OnPointerClickBtnNext() {
   if (auto* layers = LayerManager::Instance()) layers->ChangeLayer("RetryLayer", true);
   if (auto* gm = GameManager::Instance()) gm->SendAnalyticsEvent(ResultScreen::EventName("Miss_"));
 }
+
+void MissLayer::OnDisable() {
+  if (!IsInvoking("ShowTrap")) return;
+  CancelInvoke("ShowTrap");
+  _isTrap = false;
+}

@@ -23,4 +23,9 @@ class MissLayer : public LayerBase, public LayoutFields {
   GameObject* _AD = nullptr;
   GameObject* _btnNext = nullptr;
   bool _isTrap = false;
+
+ protected:
+  // Leaving the screen drops a trap that has not opened yet: its pop-up and close
+  // button belong to this screen, so it could not be closed on another one.
+  void OnDisable() override;
 };

@@ -161,6 +161,22 @@ TEST_F(Results, OnTheMissedScreenNextDuringTheDelayShowsTrapSlotZeroAndTheCloseW
   EXPECT_EQ(State()["analytics"], nlohmann::json::array({"Miss_1_1"}));
 }
 
+TEST_F(Results, LeavingAResultScreenBeforeItsTrapOpensDropsTheTrap) {
+  // The pop-up and its close button belong to the result screen: a trap opening over
+  // another screen could not be closed there.
+  for (const char* screen : {"MissLayer", "ClearLayer"}) {
+    SCOPED_TRACE(screen);
+    gm().TrapCount = 2;
+    Enter(screen);
+    game->Advance(0.5);
+    Enter("RetryLayer");
+    game->Advance(2);
+    EXPECT_EQ(ShownAds(), Vec{"rectangle@bottom"}) << "the retry screen's own rectangle, no trap";
+    Enter(screen);
+    EXPECT_FALSE(layer<ClearLayer>("ClearLayer")._isTrap) << "the cleared screen's next works again";
+  }
+}
+
 TEST_F(Results, WithTrapsOffTheClearedScreenResetsTheCountAndTheMissedScreenKeepsIt) {
   status().TrapOn = 0;
   gm().TrapCount = 2;
