@@ -141,6 +141,24 @@ TEST_F(Results, TheThirdResultScreenGetsTheTrapAfterTrapTimeAndItsRulesHold) {
   EXPECT_EQ(Layer(), "NextLayer");
 }
 
+TEST_F(Results, EveryThirdResultScreenIsDueForATrapOnOneSharedCount) {
+  gm().TrapCount = 0;
+  for (int n = 1; n <= 9; ++n) {
+    const char* screen = n % 2 ? "ClearLayer" : "MissLayer";
+    Enter(screen);
+    SCOPED_TRACE(std::to_string(n) + ": " + screen);
+    EXPECT_EQ(LayerManager::Instance()->GetLayer(screen)->IsInvoking("ShowTrap"), n % 3 == 0);
+    if (n % 3 == 0) {
+      ASSERT_GT(UntilTrap(screen), 0);
+      // The missed screen closes at once; the cleared one takes the second close, 0.6 s on.
+      Tap(std::string(screen) + "/Trap/btn_close");
+      game->Advance(0.6);
+      Tap(std::string(screen) + "/Trap/btn_close");
+      EXPECT_FALSE(Active(std::string(screen) + "/Trap"));
+    }
+  }
+}
+
 TEST_F(Results, OnTheMissedScreenNextDuringTheDelayShowsTrapSlotZeroAndTheCloseWorksAtOnce) {
   gm().TrapCount = 2;
   Enter("MissLayer");
@@ -383,6 +401,20 @@ TEST_F(Results, TheAnswerButtonAsksThroughTheSystemDialogAndYesStartsTheVideoHal
     EXPECT_EQ(Layer(), "RetryLayer");
   }
   EXPECT_FALSE(game->Do({{"cmd", "dialog_answer"}, {"yes", true}})["ok"]) << "no dialog is shown";
+}
+
+TEST_F(Results, TheSystemDialogTakesEveryTapUntilItsButtonIsPressed) {
+  Enter("RetryLayer");
+  game->Advance(0.6);
+  EXPECT_TRUE(Tap("RetryLayer/btn_answer"));
+  ASSERT_FALSE(State()["systemDialog"].is_null());
+  EXPECT_FALSE(Tap("RetryLayer/btn_retry")) << "the dimmed screen covers the game";
+  game->Advance(1);
+  EXPECT_EQ(Layer(), "RetryLayer");
+  EXPECT_TRUE(game->Do({{"cmd", "tap"}, {"path", "SystemDialog/panel/card/btn_yes"}})["hit"]);
+  EXPECT_TRUE(State()["systemDialog"].is_null());
+  game->Advance(0.6);
+  EXPECT_EQ(ShownAds(), (Vec{"rewarded", "banner"}));
 }
 
 }  // namespace
