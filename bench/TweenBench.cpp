@@ -14,7 +14,7 @@ static void BM_StepLoopingScaleTweens(benchmark::State& state) {
   Log::SetEcho(false);
   Time::Reset();
   Scene scene;
-  TweenManager& manager = TweenManager::Attach(scene);
+  TweenManager manager(scene);
   for (int i = 0; i < state.range(0); ++i) {
     RectTransform& r = scene.CreateObject("icon" + std::to_string(i))->transform();
     Tweens::Scale(r, 1.1f, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
@@ -28,16 +28,16 @@ static void BM_CrossFadeSequenceLifetime(benchmark::State& state) {
   Log::SetEcho(false);
   Time::Reset();
   Scene scene;
-  TweenManager& manager = TweenManager::Attach(scene);
+  TweenManager manager(scene);
   Color bg{0, 0, 0, 0};
   int switches = 0;
   for (auto _ : state) {
     auto get = [&] { return bg; };
     auto set = [&](Color c) { bg = c; };
-    Tweens::NewSequence()
-        .Append(Tweens::Fade(get, set, 1, 0))
+    Tweens::NewSequence(scene.root())
+        .Append(Tweens::Fade(scene.root(), get, set, 1, 0))
         .AppendCallback([&] { ++switches; })
-        .Append(Tweens::Fade(get, set, 0, 0))
+        .Append(Tweens::Fade(scene.root(), get, set, 0, 0))
         .AppendCallback([&] { ++switches; });
     manager.Step(1.0f / 60, 1.0f / 60);
   }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/UiSystem.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/resources/Picture.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 
 namespace {
 

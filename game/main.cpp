@@ -1,23 +1,19 @@
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/app/App.h"
-#include "engine/audio/Audio.h"
+#include "engine/app/UiSystem.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/automation/UiCommands.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Analytics.h"
 #include "engine/platform/ControllerRumble.h"
-#include "engine/platform/DataDirectory.h"
 #include "engine/platform/Haptics.h"
-#include "engine/platform/UrlOpener.h"
-#include "engine/resources/TextAssets.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/platform/ProgramFolders.h"
 #include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
-#include "game/content/RemoteDataManager.h"
 
 namespace {
 App* g_app = nullptr;
@@ -40,23 +36,34 @@ int main(int argc, char** argv) {
   CLI::App cli{"Zuiketsu: a mystery quiz game"};
   bool automation = false;
   bool headless = false;
-  std::string contentUrl, dataDir, assets = "assets";
+  std::string contentUrl, dataDir, assets = ProgramFolders::Find("assets");
   int width = 450, height = 800;
   cli.add_flag("--automation", automation, "Run without a window on the virtual clock, driven by JSON lines on stdin");
   cli.add_flag("--headless", headless, "Run on real time without a window");
-  cli.add_option("--content-url", contentUrl, "URL of the stage content document (http, https or file)");
+  cli.add_option("--content-url", contentUrl,
+                 "URL of the stage content document (http, https or file); without it the settings record's, "
+                 "or the bundled sample cases when that is empty");
   cli.add_option("--data-dir", dataDir, "Folder for the save file, preferences and logs");
-  cli.add_option("--assets", assets, "Folder of the built-in resources");
+  cli.add_option("--assets", assets, "Folder of the built-in resources")->capture_default_str();
   cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(120, 4096));
   cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(120, 4096));
   CLI11_PARSE(cli, argc, argv);
 
-  TextAssets::SetRoot(assets);
-  if (!dataDir.empty()) DataDirectory::SetOverride(dataDir);
-  RemoteDataManager::urlOverride = contentUrl;
-  Analytics::SetLogFile(DataDirectory::Path() + "/analytics.log");
+  Log::Info("Built-in resources: " + assets);
+  if (std::error_code ec; !std::filesystem::is_directory(assets, ec))
+    Log::Error("The built-in resources folder " + assets + " does not exist; give it with --assets");
 
-  App app;
+  AppConfig config;
+  config.assetsFolder = assets;
+  config.dataFolder = dataDir;
+  config.contentUrl = contentUrl;
+  if (automation) {
+    // Automation runs on the virtual clock: sounds must end on it too, not on a sound card.
+    config.audio = AppConfig::AudioMode::Silent;
+    // Nor may a scripted run open pages in the desktop's browser: links are recorded.
+    config.recordOpenedUrls = true;
+  }
+  App app(config);
   g_app = &app;
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
@@ -69,14 +76,10 @@ int main(int argc, char** argv) {
   ui.Attach(app.scene());
   app.AddEventHandler([&ui](const SDL_Event& e) { ui.HandleSdlEvent(e); });
   if (!uiOptions.offscreen) app.AddAfterFrame([&ui] { ui.Render(); });
-  // Automation runs on the virtual clock: sounds must end on it too, not on a sound card.
-  if (automation) Audio::UseSilent();
-  // Nor may a scripted run open pages in the desktop's browser: links are recorded.
-  if (automation) UrlOpener::SetRecording(true);
   // A window run rumbles a connected game controller for the play screen's impacts;
   // scripted and headless runs only count them.
   if (!uiOptions.offscreen) Haptics::SetDevice(std::make_unique<ControllerRumble>());
-  if (!BuildGameScene(app.scene())) return 1;
+  if (!BuildGameScene(app)) return 1;
 
   if (automation) {
     AutomationDriver driver(app);

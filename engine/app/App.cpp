@@ -4,21 +4,42 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/resources/TextAssets.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/TweenManager.h"
 
-App::App() : _scene(std::make_unique<Scene>()) {
+App::App() { Build(); }
+
+App::App(AppConfig config) : _config(std::move(config)) {
+  TextAssets::SetRoot(_config.assetsFolder);
+  if (!_config.dataFolder.empty()) DataDirectory::SetOverride(_config.dataFolder);
+  Analytics::SetLogFile(DataDirectory::Path() + "/analytics.log");
+  // On the virtual clock sounds must end on it too, not on a sound card.
+  if (_config.audio == AppConfig::AudioMode::Silent) Audio::UseSilent();
+  if (_config.recordOpenedUrls) UrlOpener::SetRecording(true);
+  Build();
+}
+
+void App::Build() {
   Time::Reset();
+  _scene = std::make_unique<Scene>();
   // HTTP transfers are polled at the start of every frame; tweens step at their stage.
   HttpClient::Instance().Attach(*_scene);
-  TweenManager::Attach(*_scene);
+  _tweens = std::make_unique<TweenManager>(*_scene);
 }
 
 App::~App() {
   Teardown();
+  // The manager leaves its scene before the scene goes.
+  _tweens.reset();
   _scene.reset();
 }
 

@@ -3,19 +3,31 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/AppConfig.h"
 #include "engine/scene/Scene.h"
 
 union SDL_Event;
 
-// The running game: one scene, the engine systems attached to it, and the loop that
-// drives frames. In a window the loop follows the wall clock at the requested frame
-// rate; in automation and tests frames advance only when told (the virtual clock).
+class TweenManager;
+
+// The running game: the run's configuration, one scene, the engine systems that step it
+// (the tween manager, the HTTP polling) and the loop that drives frames. In a window the
+// loop follows the wall clock at the requested frame rate; in automation and tests frames
+// advance only when told (the virtual clock). main and the test harness make one.
 class App {
  public:
+  // A bare app: the engine's services keep the settings they have (tests of the loop).
   App();
+  // Applies config to the engine's services (assets, data folder, audio, links), then
+  // builds the scene and its systems.
+  explicit App(AppConfig config);
   ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
 
+  const AppConfig& config() const { return _config; }
   Scene& scene() { return *_scene; }
+  TweenManager& tweens() { return *_tweens; }
 
   // Engine systems plug in here: a step after every frame (rendering) and a handler
   // for window events (input, resize).
@@ -38,7 +50,11 @@ class App {
   void Teardown();
 
  private:
+  void Build();
+
+  AppConfig _config;
   std::unique_ptr<Scene> _scene;
+  std::unique_ptr<TweenManager> _tweens;
   std::vector<std::function<void()>> _afterFrame;
   std::vector<std::function<void(const SDL_Event&)>> _eventHandlers;
   bool _quit = false;

@@ -1,16 +1,19 @@
 #include "engine/automation/UiCommands.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/app/App.h"
+#include "engine/app/UiSystem.h"
 #include "engine/automation/AutomationDriver.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/automation/UiProbe.h"
+#include "engine/core/Log.h"
 
 namespace {
-Vector2 PointOf(const nlohmann::json& c, UiSystem& ui) {
+Vector2 PointOf(const nlohmann::json& c, UiProbe& probe) {
   if (c.contains("path")) {
-    auto info = ui.Find(c.at("path").get<std::string>());
+    auto info = probe.Find(c.at("path").get<std::string>());
     if (!info.exists) throw std::invalid_argument("no object at " + c.at("path").get<std::string>());
     return info.reference.center();
   }
@@ -21,29 +24,34 @@ nlohmann::json RectJson(const Rect& r) { return {{"x", r.x}, {"y", r.y}, {"w", r
 }  // namespace
 
 void RegisterUiCommands(AutomationDriver& driver, UiSystem& ui) {
+  if (!ui.input()) {
+    Log::Error("RegisterUiCommands: the UI is not attached to a scene; no UI commands");
+    return;
+  }
+  auto probe = std::make_shared<UiProbe>(*ui.input());
   App& app = driver.app();
-  driver.AddCommand("tap", [&ui, &app](const nlohmann::json& c) -> nlohmann::json {
-    bool hit = ui.TapObject(c.at("path").get<std::string>());
+  driver.AddCommand("tap", [probe, &app](const nlohmann::json& c) -> nlohmann::json {
+    bool hit = probe->TapObject(c.at("path").get<std::string>());
     app.Advance(1);
     return {{"hit", hit}};
   });
   // Pointer steps at a point, each followed by one frame so the event system sees them.
-  using Step = void (UiSystem::*)(Vector2);
+  using Step = void (UiProbe::*)(Vector2);
   const std::pair<const char*, std::vector<Step>> steps[] = {
-      {"tap_at", {&UiSystem::PointerDown, &UiSystem::PointerUp}},
-      {"press", {&UiSystem::PointerDown}},
-      {"move", {&UiSystem::PointerMove}},
-      {"release", {&UiSystem::PointerUp}},
+      {"tap_at", {&UiProbe::PointerDown, &UiProbe::PointerUp}},
+      {"press", {&UiProbe::PointerDown}},
+      {"move", {&UiProbe::PointerMove}},
+      {"release", {&UiProbe::PointerUp}},
   };
   for (const auto& [name, calls] : steps)
-    driver.AddCommand(name, [&ui, &app, calls](const nlohmann::json& c) -> nlohmann::json {
-      Vector2 p = PointOf(c, ui);
-      for (Step call : calls) (ui.*call)(p);
+    driver.AddCommand(name, [probe, &app, calls](const nlohmann::json& c) -> nlohmann::json {
+      Vector2 p = PointOf(c, *probe);
+      for (Step call : calls) ((*probe).*call)(p);
       app.Advance(1);
       return nlohmann::json::object();
     });
-  driver.AddCommand("find", [&ui](const nlohmann::json& c) -> nlohmann::json {
-    auto info = ui.Find(c.at("path").get<std::string>());
+  driver.AddCommand("find", [probe](const nlohmann::json& c) -> nlohmann::json {
+    auto info = probe->Find(c.at("path").get<std::string>());
     nlohmann::json a = {{"exists", info.exists}};
     if (!info.exists) return a;
     a["active"] = info.activeInHierarchy;

@@ -78,18 +78,8 @@ void HttpClient::Poll() {
 }
 
 void HttpClient::Attach(Scene& scene) {
-  if (std::find(_scenes->begin(), _scenes->end(), &scene) != _scenes->end()) return;
-  _scenes->push_back(&scene);
-  // Dies with the scene's hook, so a later scene at the same address is not taken for it.
-  struct Attachment {
-    std::weak_ptr<std::vector<Scene*>> scenes;
-    Scene* scene;
-    ~Attachment() {
-      if (auto list = scenes.lock()) list->erase(std::remove(list->begin(), list->end(), scene), list->end());
-    }
-  };
-  std::shared_ptr<Attachment> attachment(new Attachment{_scenes, &scene});
-  scene.AddStageHook(Scene::Stage::PointerEvents, [attachment, this] {
-    if (attachment->scenes.lock()) Poll();
-  });
+  std::erase_if(_polls, [](auto& p) { return !p.second.active(); });
+  for (auto& [s, hook] : _polls)
+    if (s == &scene) return;
+  _polls.emplace_back(&scene, scene.AddStageHook(Scene::Stage::PointerEvents, [this] { Poll(); }));
 }

@@ -2,9 +2,11 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/net/HttpRequest.h"
+#include "engine/scene/StageHook.h"
 
 class Scene;
 
@@ -29,8 +31,8 @@ class HttpClient {
   void Poll();
 
   // Polls at the start of every frame of scene (before components update and routines
-  // resume, so a request that finished is seen in the same frame). Safe if either side
-  // goes away first; attaching to a scene again does nothing.
+  // resume, so a request that finished is seen in the same frame). The client keeps the
+  // hook's handle, so either side may go away first; attaching to a scene again does nothing.
   void Attach(Scene& scene);
 
   size_t inFlight() const { return _active.size(); }
@@ -42,7 +44,7 @@ class HttpClient {
 
   void* _multi;
   std::vector<HttpRequest*> _active;
-  // The scenes polling this client. Each scene's hook holds it weakly, so a hook outliving
-  // the client does nothing, and takes its scene off the list when the scene drops it.
-  std::shared_ptr<std::vector<Scene*>> _scenes = std::make_shared<std::vector<Scene*>>();
+  // The scenes polling this client. A handle whose scene has gone is inactive, so a new
+  // scene built at the same address is attached afresh.
+  std::vector<std::pair<const Scene*, StageHook>> _polls;
 };

@@ -27,33 +27,33 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::Invoke(const std::string& name, float seconds, std::function<void()> call) {
-  if (Scene* s = scene()) s->AddInvoke(this, name, seconds, std::move(call));
+  if (Scene* s = scene()) s->scheduler().AddInvoke(this, name, seconds, std::move(call));
 }
 
 void Component::CancelInvoke(const std::string& name) {
-  if (Scene* s = scene()) s->CancelInvokes(this, &name);
+  if (Scene* s = scene()) s->scheduler().CancelInvokes(this, &name);
 }
 
 void Component::CancelInvoke() {
-  if (Scene* s = scene()) s->CancelInvokes(this, nullptr);
+  if (Scene* s = scene()) s->scheduler().CancelInvokes(this, nullptr);
 }
 
 bool Component::IsInvoking(const std::string& name) const {
   Scene* s = scene();
-  return s && s->HasInvoke(this, name);
+  return s && s->scheduler().HasInvoke(this, name);
 }
 
 int Component::StartCoroutine(Routine routine) {
   Scene* s = scene();
-  return s ? s->AddRoutine(this, std::move(routine)) : 0;
+  return s ? s->scheduler().AddRoutine(this, std::move(routine)) : 0;
 }
 
 void Component::StopCoroutine(int id) {
-  if (Scene* s = scene()) s->StopRoutine(this, id);
+  if (Scene* s = scene()) s->scheduler().StopRoutine(this, id);
 }
 
 void Component::StopAllCoroutines() {
-  if (Scene* s = scene()) s->StopRoutines(this);
+  if (Scene* s = scene()) s->scheduler().StopRoutines(this);
 }
 
 std::string Component::TypeName() const {

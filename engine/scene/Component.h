@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -70,7 +72,9 @@ class Component {
   bool _enableNotified = false;  // OnEnable called without a matching OnDisable
   bool _destroyQueued = false;
   bool _destroyed = false;
-  size_t _sceneIndex = static_cast<size_t>(-1);
+  // _sceneIndex of a component the scene does not (or no longer) list.
+  static constexpr size_t kNotInScene = std::numeric_limits<size_t>::max();
+  size_t _sceneIndex = kNotInScene;
 };
 
 // A non-owning handle that reads null once its component is destroyed.

@@ -4,34 +4,11 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/scene/GuardedStep.h"
 #include "engine/scene/Time.h"
 
 namespace {
 Scene* g_current = nullptr;
-
-template <class F>
-void Guarded(const char* step, Component* c, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("Exception in ") + step + " of " + (c ? c->TypeName() : std::string("?")) + ": " + e.what());
-  } catch (...) {
-    Log::Error(std::string("Unknown exception in ") + step + " of " + (c ? c->TypeName() : std::string("?")));
-  }
-}
-// Logs and clears the exception a routine ended with; false when it ended normally.
-bool ReportRoutineError(Routine::promise_type& p) {
-  if (!p.error) return false;
-  try {
-    std::rethrow_exception(p.error);
-  } catch (const std::exception& ex) {
-    Log::Error(std::string("Exception in a routine: ") + ex.what());
-  } catch (...) {
-    Log::Error("Unknown exception in a routine");
-  }
-  p.error = nullptr;
-  return true;
-}
 }  // namespace
 
 Scene::Scene() : _root(std::make_unique<GameObject>("<scene>", this)), _previous(g_current) { g_current = this; }
@@ -40,7 +17,7 @@ Scene::~Scene() {
   // Destroying without teardown: still give every component its disable and destroy steps.
   if (!_tornDown) DisableAndDestroyAll();
   _root.reset();
-  _routines.clear();
+  _scheduler.Clear();
   if (g_current == this) g_current = _previous;
 }
 
@@ -69,12 +46,12 @@ void Scene::EndLoad() {
   auto queue = std::move(_loadQueue);
   _loadQueue.clear();
   for (Component* c : queue)
-    if (c && c->_sceneIndex != static_cast<size_t>(-1) && c->_gameObject->activeInHierarchy() && !c->_awoken) {
+    if (c && c->_sceneIndex != Component::kNotInScene && c->_gameObject->activeInHierarchy() && !c->_awoken) {
       c->_awoken = true;
-      Guarded("Awake", c, [&] { c->Awake(); });
+      GuardedStep("Awake", c, [&] { c->Awake(); });
     }
   for (Component* c : queue)
-    if (c && c->_sceneIndex != static_cast<size_t>(-1)) UpdateEnableState(c);
+    if (c && c->_sceneIndex != Component::kNotInScene) UpdateEnableState(c);
 }
 
 void Scene::OnComponentAdded(Component* c) {
@@ -89,7 +66,7 @@ void Scene::OnComponentAdded(Component* c) {
 
 void Scene::Awaken(Component* c) {
   c->_awoken = true;
-  Guarded("Awake", c, [&] { c->Awake(); });
+  GuardedStep("Awake", c, [&] { c->Awake(); });
   UpdateEnableState(c);
 }
 
@@ -103,7 +80,7 @@ void Scene::UpdateEnableState(Component* c) {
   bool on = c->_enabled && active && !c->_destroyQueued;
   if (on && !c->_enableNotified) {
     c->_enableNotified = true;
-    Guarded("OnEnable", c, [&] { c->OnEnable(); });
+    GuardedStep("OnEnable", c, [&] { c->OnEnable(); });
     if (!c->_started && !c->_startQueued) {
       c->_startQueued = true;
       _startQueue.push_back(c);
@@ -135,7 +112,7 @@ void Scene::OnActiveChanged(GameObject* go) {
 }
 
 void Scene::StopRoutinesOfSubtree(GameObject* go) {
-  ForEachComponent(go, [&](Component* c) { StopRoutines(c); });
+  ForEachComponent(go, [&](Component* c) { _scheduler.StopRoutines(c); });
 }
 
 void Scene::OnEnabledChanged(Component* c) {
@@ -145,12 +122,12 @@ void Scene::OnEnabledChanged(Component* c) {
 
 void Scene::ForgetComponent(Component* c) {
   if (c->_sceneIndex < _components.size() && _components[c->_sceneIndex] == c) _components[c->_sceneIndex] = nullptr;
-  c->_sceneIndex = static_cast<size_t>(-1);
+  c->_sceneIndex = Component::kNotInScene;
   std::replace(_startQueue.begin(), _startQueue.end(), c, static_cast<Component*>(nullptr));
   std::replace(_loadQueue.begin(), _loadQueue.end(), c, static_cast<Component*>(nullptr));
   std::replace(_destroyComponents.begin(), _destroyComponents.end(), c, static_cast<Component*>(nullptr));
-  CancelInvokes(c, nullptr);
-  StopRoutines(c);
+  _scheduler.CancelInvokes(c, nullptr);
+  _scheduler.StopRoutines(c);
 }
 
 // ---- frame ----
@@ -165,10 +142,10 @@ void Scene::Frame(float realDelta) {
   Time::frameCount++;
 
   RunStarts();
-  RunInvokes();
+  _scheduler.RunInvokes();
   RunHooks(Stage::PointerEvents);
   RunUpdates(false);
-  RunRoutines();
+  _scheduler.RunRoutines();
   RunStarts();
   RunHooks(Stage::Tweens);
   RunUpdates(true);
@@ -177,22 +154,29 @@ void Scene::Frame(float realDelta) {
   RunPause();
 }
 
-void Scene::AddStageHook(Stage stage, std::function<void()> hook) { _hooks.emplace_back(stage, std::move(hook)); }
+StageHook Scene::AddStageHook(Stage stage, std::function<void()> step) {
+  auto entry = std::make_shared<StageHook::Entry>(StageHook::Entry{stage, std::move(step)});
+  _hooks.push_back(entry);
+  return StageHook(entry);
+}
 
 void Scene::RunHooks(Stage stage) {
-  for (size_t i = 0; i < _hooks.size(); ++i)
-    if (_hooks[i].first == stage) {
-      try {
-        _hooks[i].second();
-      } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in an engine step: ") + e.what());
-      }
+  // A step may register or remove steps: index the list and skip what was removed.
+  for (size_t i = 0; i < _hooks.size(); ++i) {
+    std::shared_ptr<StageHook::Entry> hook = _hooks[i];
+    if (hook->stage != stage || hook->removed) continue;
+    try {
+      hook->step();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Exception in an engine step: ") + e.what());
     }
+  }
+  std::erase_if(_hooks, [](auto& h) { return h->removed; });
 }
 
 void Scene::RunStarts() {
   // Components enabled by a Start get their own Start in the same pass.
-  for (int pass = 0; pass < 100 && !_startQueue.empty(); ++pass) {
+  for (int pass = 0; pass < kMaxStartPasses && !_startQueue.empty(); ++pass) {
     auto queue = std::move(_startQueue);
     _startQueue.clear();
     for (Component* c : queue) {
@@ -200,27 +184,9 @@ void Scene::RunStarts() {
       c->_startQueued = false;
       if (c->_started || !c->isActiveAndEnabled()) continue;
       c->_started = true;
-      Guarded("Start", c, [&] { c->Start(); });
+      GuardedStep("Start", c, [&] { c->Start(); });
     }
   }
-}
-
-void Scene::RunInvokes() {
-  long limit = _invokeSeq;  // calls scheduled by this step wait for a later frame
-  std::vector<InvokeEntry*> due;
-  for (auto& e : _invokes)
-    if (!e->cancelled && e->seq < limit && e->due <= Time::time + 1e-9) due.push_back(e.get());
-  std::stable_sort(due.begin(), due.end(), [](InvokeEntry* a, InvokeEntry* b) {
-    return a->due != b->due ? a->due < b->due : a->seq < b->seq;
-  });
-  for (InvokeEntry* e : due) {
-    if (e->cancelled) continue;
-    e->cancelled = true;
-    auto call = std::move(e->call);
-    Component* owner = e->owner;
-    Guarded("a delayed call", owner, [&] { call(); });
-  }
-  std::erase_if(_invokes, [](auto& e) { return e->cancelled; });
 }
 
 void Scene::RunUpdates(bool late) {
@@ -229,47 +195,15 @@ void Scene::RunUpdates(bool late) {
     Component* c = _components[i];
     if (!c || !c->_started || !c->isActiveAndEnabled()) continue;
     if (late)
-      Guarded("LateUpdate", c, [&] { c->LateUpdate(); });
+      GuardedStep("LateUpdate", c, [&] { c->LateUpdate(); });
     else
-      Guarded("Update", c, [&] { c->Update(); });
+      GuardedStep("Update", c, [&] { c->Update(); });
   }
-}
-
-void Scene::RunRoutines() {
-  size_t n = _routines.size();
-  for (size_t i = 0; i < n; ++i) {
-    RoutineEntry* e = _routines[i].get();
-    if (e->stopped || e->routine.Done()) continue;
-    auto& p = e->routine.handle().promise();
-    bool ready = false;
-    switch (p.kind) {
-      case Routine::WaitKind::Seconds:
-        ready = Time::frameCount > p.waitFrame && Time::time + 1e-9 >= p.resumeAt;
-        break;
-      case Routine::WaitKind::Frame: ready = Time::frameCount > p.waitFrame; break;
-      case Routine::WaitKind::Until:
-        if (Time::frameCount > p.waitFrame) {
-          try {
-            ready = p.until && p.until();
-          } catch (const std::exception& ex) {
-            Log::Error(std::string("Exception in a routine's wait condition: ") + ex.what());
-            e->stopped = true;
-          }
-        }
-        break;
-      case Routine::WaitKind::None: ready = true; break;
-    }
-    if (!ready || e->stopped) continue;
-    p.kind = Routine::WaitKind::None;
-    e->routine.handle().resume();
-    if (ReportRoutineError(p)) e->stopped = true;
-    if (e->routine.Done()) e->stopped = true;
-  }
-  std::erase_if(_routines, [](auto& e) { return e->stopped; });
 }
 
 void Scene::RunDestroys() {
-  for (int pass = 0; pass < 100 && (!_destroyComponents.empty() || !_destroyObjects.empty()); ++pass) {
+  auto pending = [this] { return !_destroyComponents.empty() || !_destroyObjects.empty(); };
+  for (int pass = 0; pass < kMaxDestroyPasses && pending(); ++pass) {
     auto comps = std::move(_destroyComponents);
     _destroyComponents.clear();
     for (Component* c : comps)
@@ -280,6 +214,9 @@ void Scene::RunDestroys() {
     for (auto& [go, life] : objs)
       if (!life.expired()) DestroyNow(go);
   }
+  if (pending())
+    Log::Warning("Scene: destroy steps kept destroying more objects for " + std::to_string(kMaxDestroyPasses) +
+                 " passes; the rest are destroyed next frame");
 }
 
 void Scene::Destroy(GameObject* go) {
@@ -297,22 +234,22 @@ void Scene::Destroy(Component* c) {
 void Scene::Disable(Component* c) {
   if (!c->_enableNotified) return;
   c->_enableNotified = false;
-  Guarded("OnDisable", c, [&] { c->OnDisable(); });
+  GuardedStep("OnDisable", c, [&] { c->OnDisable(); });
 }
 
 void Scene::MarkDestroyed(Component* c) {
   if (c->_destroyed) return;
   c->_destroyed = true;
-  if (c->_awoken) Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
+  if (c->_awoken) GuardedStep("OnDestroy", c, [&] { c->OnDestroy(); });
 }
 
 void Scene::DisableAndDestroyAll() {
   // Hooks may add or remove components: walk a copy, skipping those gone meanwhile.
   std::vector<Component*> all(_components);
   for (Component* c : all)
-    if (c && c->_sceneIndex != static_cast<size_t>(-1)) Disable(c);
+    if (c && c->_sceneIndex != Component::kNotInScene) Disable(c);
   for (Component* c : all)
-    if (c && c->_sceneIndex != static_cast<size_t>(-1)) MarkDestroyed(c);
+    if (c && c->_sceneIndex != Component::kNotInScene) MarkDestroyed(c);
 }
 
 void Scene::DestroyComponentNow(Component* c) {
@@ -336,18 +273,18 @@ void Scene::DestroyNow(GameObject* go) {
   if (it != sib.end()) sib.erase(it);
 }
 
-void Scene::RequestPause(bool paused) { _pendingPause = paused ? 1 : 0; }
+void Scene::RequestPause(bool paused) { _pendingPause = paused; }
 
 void Scene::RunPause() {
-  if (_pendingPause < 0) return;
-  bool want = _pendingPause == 1;
-  _pendingPause = -1;
+  if (!_pendingPause) return;
+  bool want = *_pendingPause;
+  _pendingPause.reset();
   if (want == _paused) return;
   _paused = want;
   for (size_t i = 0; i < _components.size(); ++i) {
     Component* c = _components[i];
     if (c && c->_awoken && !c->_destroyed && c->_gameObject->activeInHierarchy())
-      Guarded("OnApplicationPause", c, [&] { c->OnApplicationPause(want); });
+      GuardedStep("OnApplicationPause", c, [&] { c->OnApplicationPause(want); });
   }
 }
 
@@ -355,55 +292,8 @@ void Scene::Teardown() {
   if (_tornDown) return;
   for (size_t i = 0; i < _components.size(); ++i) {
     Component* c = _components[i];
-    if (c && c->_awoken && !c->_destroyed) Guarded("OnApplicationQuit", c, [&] { c->OnApplicationQuit(); });
+    if (c && c->_awoken && !c->_destroyed) GuardedStep("OnApplicationQuit", c, [&] { c->OnApplicationQuit(); });
   }
   DisableAndDestroyAll();
   _tornDown = true;
-}
-
-// ---- delayed calls and routines ----
-
-void Scene::AddInvoke(Component* owner, const std::string& name, float seconds, std::function<void()> call) {
-  auto e = std::make_unique<InvokeEntry>();
-  e->owner = owner;
-  e->name = name;
-  e->due = Time::time + std::max(0.0f, seconds);
-  e->seq = _invokeSeq++;
-  e->call = std::move(call);
-  _invokes.push_back(std::move(e));
-}
-
-void Scene::CancelInvokes(Component* owner, const std::string* name) {
-  for (auto& e : _invokes)
-    if (e->owner == owner && (!name || e->name == *name)) e->cancelled = true;
-}
-
-bool Scene::HasInvoke(const Component* owner, const std::string& name) const {
-  for (auto& e : _invokes)
-    if (e->owner == owner && !e->cancelled && e->name == name) return true;
-  return false;
-}
-
-int Scene::AddRoutine(Component* owner, Routine routine) {
-  int id = ++_routineSeq;
-  if (routine.Done()) {
-    if (routine.handle()) ReportRoutineError(routine.handle().promise());
-    return id;
-  }
-  auto e = std::make_unique<RoutineEntry>();
-  e->owner = owner;
-  e->id = id;
-  e->routine = std::move(routine);
-  _routines.push_back(std::move(e));
-  return id;
-}
-
-void Scene::StopRoutine(Component* owner, int id) {
-  for (auto& e : _routines)
-    if (e->owner == owner && e->id == id) e->stopped = true;
-}
-
-void Scene::StopRoutines(Component* owner) {
-  for (auto& e : _routines)
-    if (e->owner == owner) e->stopped = true;
 }

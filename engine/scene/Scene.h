@@ -1,17 +1,23 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/scene/FrameScheduler.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/StageHook.h"
 
-// The one scene: the object tree, the lifecycle of every component, delayed calls,
-// routines, deferred destroys and the order of one frame. Engine modules that must
-// run at a fixed point of the frame (pointer events, tweens) attach a stage hook.
+class TweenManager;
+
+// The one scene: the object tree, the lifecycle of every component, deferred destroys
+// and the order of one frame; its FrameScheduler keeps the delayed calls and routines.
+// Engine systems that run at a fixed point of the frame (HTTP polling, pointer events,
+// tweens) register a stage hook and keep its handle. The App owns the scene.
 class Scene {
  public:
-  enum class Stage { PointerEvents, Tweens, Late };
+  using Stage = FrameStage;
 
   Scene();
   ~Scene();
@@ -42,7 +48,9 @@ class Scene {
 
   // One frame with this much real time (seconds) since the last one.
   void Frame(float realDelta);
-  void AddStageHook(Stage stage, std::function<void()> hook);
+  // Runs `step` at `stage` of every frame, in registration order, while the returned
+  // handle lives.
+  [[nodiscard]] StageHook AddStageHook(Stage stage, std::function<void()> step);
 
   void Destroy(GameObject* go);
   void Destroy(Component* c);
@@ -53,41 +61,30 @@ class Scene {
   // Teardown: quit step on every component, then disable, then destroy.
   void Teardown();
 
-  // Internal to the engine: lifecycle bookkeeping used by GameObject and Component.
+  size_t RoutineCount() const { return _scheduler.RoutineCount(); }
+
+  // The manager that steps this scene's tweens; it registers itself while it lives.
+  TweenManager* tweens() const { return _tweens; }
+  void SetTweens(TweenManager* manager) { _tweens = manager; }
+
+ private:
+  friend class Component;
+  friend class GameObject;
+  // A frame whose destroy steps keep destroying more stops after this many passes; the
+  // rest wait for the next frame.
+  static constexpr int kMaxDestroyPasses = 100;
+  // Likewise for Starts that enable components needing their own Start.
+  static constexpr int kMaxStartPasses = 100;
+
+  // Lifecycle bookkeeping called by GameObject and Component.
   void OnComponentAdded(Component* c);
   void OnActiveChanged(GameObject* go);
   void OnEnabledChanged(Component* c);
   void ForgetComponent(Component* c);
-
-  struct InvokeEntry {
-    Component* owner;
-    std::string name;
-    double due;
-    long seq;
-    std::function<void()> call;
-    bool cancelled = false;
-  };
-  void AddInvoke(Component* owner, const std::string& name, float seconds, std::function<void()> call);
-  void CancelInvokes(Component* owner, const std::string* name);
-  bool HasInvoke(const Component* owner, const std::string& name) const;
-
-  int AddRoutine(Component* owner, Routine routine);
-  void StopRoutine(Component* owner, int id);
-  void StopRoutines(Component* owner);
-  size_t RoutineCount() const { return _routines.size(); }
-
- private:
-  struct RoutineEntry {
-    Component* owner;
-    int id;
-    Routine routine;
-    bool stopped = false;
-  };
+  FrameScheduler& scheduler() { return _scheduler; }
 
   void RunStarts();
-  void RunInvokes();
   void RunUpdates(bool late);
-  void RunRoutines();
   void RunHooks(Stage stage);
   void RunDestroys();
   void RunPause();
@@ -104,17 +101,15 @@ class Scene {
   std::unique_ptr<GameObject> _root;
   std::vector<Component*> _components;  // creation order; null where destroyed
   std::vector<Component*> _startQueue;
-  std::vector<std::unique_ptr<InvokeEntry>> _invokes;
-  std::vector<std::unique_ptr<RoutineEntry>> _routines;
-  std::vector<std::pair<Stage, std::function<void()>>> _hooks;
+  FrameScheduler _scheduler;
+  std::vector<std::shared_ptr<StageHook::Entry>> _hooks;
   std::vector<std::pair<GameObject*, std::weak_ptr<void>>> _destroyObjects;
   std::vector<Component*> _destroyComponents;
   std::vector<Component*> _loadQueue;
-  long _invokeSeq = 0;
-  int _routineSeq = 0;
   bool _loading = false;
   bool _paused = false;
-  int _pendingPause = -1;  // -1 none, 0 return, 1 pause
+  std::optional<bool> _pendingPause;  // the pause step to run at the end of this frame
   bool _tornDown = false;
+  TweenManager* _tweens = nullptr;
   Scene* _previous = nullptr;
 };

@@ -7,10 +7,10 @@
 class SequenceCore;
 
 // Handle to a tween timeline, built by chaining before its first step:
-//   Tweens::NewSequence().Append(fadeIn).AppendInterval(0.1f).AppendCallback(show);
+//   Tweens::NewSequence(*this).Append(fadeIn).AppendInterval(0.1f).AppendCallback(show);
 // Append puts an element at the end; Join at the start of the last placed element
-// (an interval or callback counts as placed); Insert at a fixed time. A sequence whose
-// callbacks reach into a component should SetTarget(component), so it stops with it.
+// (an interval or callback counts as placed); Insert at a fixed time. The sequence stops
+// with its owner, so its callbacks should reach only into what its owner outlives.
 class Sequence : public TweenOptions<Sequence> {
  public:
   Sequence() = default;

@@ -111,7 +111,7 @@ void SequenceCore::Sweep(double to, bool jump) {
       if (due && !jump) Fire(e.callback, "a sequence callback");
     } else {
       TweenCore& t = *e.tween;
-      if (t.killed() || t.TargetLost()) continue;
+      if (t.killed() || t.OwnerLost()) continue;
       double full = t.FullDuration();
       double local = std::clamp(to - e.at, 0.0, full);
       if (t.complete() && local >= full - kSnap) continue;

@@ -27,10 +27,9 @@ void TweenCore::SetLoops(int loops, LoopType type) {
   _loopType = type;
 }
 
-void TweenCore::SetTarget(std::weak_ptr<void> life, std::string name) {
-  _target = std::move(life);
-  _targetName = std::move(name);
-  _hasTarget = true;
+void TweenCore::SetOwner(std::weak_ptr<void> life) {
+  _owner = std::move(life);
+  _hasOwner = true;
 }
 
 double TweenCore::FullDuration() const {
@@ -38,15 +37,14 @@ double TweenCore::FullDuration() const {
   return duration * _loops;
 }
 
-bool TweenCore::TargetLost() {
-  if (!_hasTarget || !_target.expired()) return false;
-  if (!_killed) Log::Warning("Tween stopped: its target \"" + _targetName + "\" was destroyed");
+bool TweenCore::OwnerLost() {
+  if (!_hasOwner || !_owner.expired()) return false;
   _killed = true;
   return true;
 }
 
 void TweenCore::Advance(double dt) {
-  if (!playing() || TargetLost()) return;
+  if (!playing() || OwnerLost()) return;
   if (!_delayDone) {
     _delayElapsed += dt;
     if (_delayElapsed + kSnap < _delay) return;
@@ -66,7 +64,7 @@ void TweenCore::Complete() {
 }
 
 void TweenCore::Rewind() {
-  if (!_startupDone || _killed || TargetLost()) return;
+  if (!_startupDone || _killed || OwnerLost()) return;
   _elapsed = 0;
   _cycle = 0;
   _completedLoops = 0;
@@ -75,7 +73,7 @@ void TweenCore::Rewind() {
 }
 
 void TweenCore::GotoElapsed(double elapsed, bool jump) {
-  if (_killed || TargetLost()) return;
+  if (_killed || OwnerLost()) return;
   int completed, cycle;
   double position;
   if (duration <= 0) {

@@ -12,8 +12,9 @@ class Component;
 // The timing half of every tween and sequence: turns elapsed time into a loop cycle and
 // an eased progress, runs the callbacks in their fixed order and decides completion.
 // Subclasses only map that progress to an effect (a value, or a timeline of elements).
-// Owned by the scene's TweenManager, or by the sequence it was nested into; game code
-// holds it only through Tween / Sequence handles.
+// Held by the scene's TweenManager, or by the sequence it was nested into, and belongs to
+// the component or object given as its owner; game code holds it only through Tween /
+// Sequence handles.
 class TweenCore {
  public:
   // Times this close to a cycle boundary count as on it, so whole frames of 1/60 s land
@@ -32,7 +33,8 @@ class TweenCore {
   std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
   void SetDelay(float seconds);
   virtual void SetLoops(int loops, LoopType type);
-  void SetTarget(std::weak_ptr<void> life, std::string name);
+  // The tween stops quietly once `life` expires (its owner was destroyed).
+  void SetOwner(std::weak_ptr<void> life);
 
   // One manager step of a top-level tween: delay first, then time.
   void Advance(double dt);
@@ -44,8 +46,9 @@ class TweenCore {
   void Kill() { _killed = true; }
   // Jumps to the end of the last cycle; endless tweens cannot complete.
   void Complete();
-  // True (and the tween killed, with a warning) once its target has been destroyed.
-  bool TargetLost();
+  // True (and the tween killed, without a word: an owner going is a normal event) once
+  // its owner has been destroyed.
+  bool OwnerLost();
 
   double duration;  // one cycle
   int loops() const { return _loops; }
@@ -77,9 +80,8 @@ class TweenCore {
   int _loops = 1;
   LoopType _loopType = LoopType::Restart;
   float _delay = 0;
-  std::weak_ptr<void> _target;
-  std::string _targetName;
-  bool _hasTarget = false;
+  std::weak_ptr<void> _owner;
+  bool _hasOwner = false;
   TweenCore* _parent = nullptr;
 
   double _elapsed = 0;

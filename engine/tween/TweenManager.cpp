@@ -7,40 +7,17 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/TweenCore.h"
 
-namespace {
-// Scenes with a manager. The scene's hook owns the manager, so an entry expires with its scene.
-std::vector<std::pair<const Scene*, std::weak_ptr<TweenManager>>>& Registry() {
-  static std::vector<std::pair<const Scene*, std::weak_ptr<TweenManager>>> registry;
-  return registry;
-}
-}  // namespace
-
-TweenManager::TweenManager(Scene& scene) : _scene(&scene) {}
-
-TweenManager::~TweenManager() = default;
-
-TweenManager& TweenManager::Attach(Scene& scene) {
-  if (TweenManager* m = For(&scene)) return *m;
-  auto manager = std::make_shared<TweenManager>(scene);
-  auto& reg = Registry();
-  std::erase_if(reg, [](auto& e) { return e.second.expired(); });
-  reg.emplace_back(&scene, manager);
-  scene.AddStageHook(Scene::Stage::Tweens, [manager] { manager->Step(Time::deltaTime, Time::unscaledDeltaTime); });
-  return *manager;
+TweenManager::TweenManager(Scene& scene) : _scene(scene) {
+  _scene.SetTweens(this);
+  _hook = _scene.AddStageHook(Scene::Stage::Tweens, [this] { Step(Time::deltaTime, Time::unscaledDeltaTime); });
 }
 
-TweenManager* TweenManager::For(const Scene* scene) {
-  if (!scene) return nullptr;
-  for (auto& [s, m] : Registry())
-    if (s == scene)
-      if (auto locked = m.lock()) return locked.get();
-  return nullptr;
+TweenManager::~TweenManager() {
+  // The hook's handle goes inactive with its scene: a scene already gone is not touched.
+  if (_hook.active() && _scene.tweens() == this) _scene.SetTweens(nullptr);
 }
 
-TweenManager* TweenManager::Current() {
-  Scene* scene = Scene::Current();
-  return scene ? &Attach(*scene) : nullptr;
-}
+TweenManager* TweenManager::Of(const Scene* scene) { return scene ? scene->tweens() : nullptr; }
 
 void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
   if (tween) _tweens.push_back(std::move(tween));

@@ -2,25 +2,25 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/StageHook.h"
+
 class Scene;
 class TweenCore;
 
 // Runs every tween of one scene: one step per frame at the scene's tween stage, in
-// creation order, so of two tweens on one property the later one writes last. The scene
-// owns it (through its stage hook); Tweens finds it, so game code never passes it around.
+// creation order, so of two tweens on one property the later one writes last. The App
+// owns the manager of its scene (a test that runs a bare scene owns one itself); while it
+// lives the scene knows it, so Tweens finds it through each tween's owner. It may outlive
+// its scene (it then does nothing).
 class TweenManager {
  public:
-  // The manager of this scene, attached on first use.
-  static TweenManager& Attach(Scene& scene);
-  // The manager already attached to this scene, or null.
-  static TweenManager* For(const Scene* scene);
-  // The current scene's manager (attached on first use); null when there is no scene.
-  static TweenManager* Current();
-
   explicit TweenManager(Scene& scene);
   ~TweenManager();
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
+
+  // The manager of this scene, or null when none runs it.
+  static TweenManager* Of(const Scene* scene);
 
   // Takes a new tween; it is first stepped by the next Step (never the one running now).
   void Add(std::shared_ptr<TweenCore> tween);
@@ -33,7 +33,8 @@ class TweenManager {
  private:
   void Compact();
 
-  const Scene* _scene;
+  Scene& _scene;
   std::vector<std::shared_ptr<TweenCore>> _tweens;
   bool _stepping = false;
+  StageHook _hook;
 };

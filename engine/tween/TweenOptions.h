@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
 #include "engine/tween/TweenCore.h"
 
 // The chainable options and controls shared by the Tween and Sequence handles. A handle
@@ -21,20 +19,6 @@ class TweenOptions {
   Self& SetAutoKill(bool on) { return With([&](TweenCore& c) { c.autoKill = on; }); }
   // true: steps with real time, so it runs on while the game's time scale is 0.
   Self& SetUpdate(bool independent) { return With([&](TweenCore& c) { c.independentUpdate = independent; }); }
-  // The tween stops (with a warning) at its next step after the target is destroyed.
-  Self& SetTarget(const GameObject* go) {
-    return With([&](TweenCore& c) {
-      if (go) c.SetTarget(go->LifeToken(), go->name());
-    });
-  }
-  Self& SetTarget(const Component* comp) {
-    return With([&](TweenCore& c) {
-      if (comp)
-        c.SetTarget(comp->LifeToken(),
-                    (comp->gameObject() ? comp->gameObject()->name() + "." : std::string()) + comp->TypeName());
-    });
-  }
-
   Self& OnStart(std::function<void()> f) { return With([&](TweenCore& c) { c.onStart = std::move(f); }); }
   Self& OnUpdate(std::function<void()> f) { return With([&](TweenCore& c) { c.onUpdate = std::move(f); }); }
   Self& OnStepComplete(std::function<void()> f) { return With([&](TweenCore& c) { c.onStepComplete = std::move(f); }); }

@@ -3,17 +3,20 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scene/Scene.h"
 #include "engine/tween/SequenceCore.h"
 #include "engine/tween/TweenManager.h"
 
-Tween Tweens::Register(std::shared_ptr<TweenCore> core, const GameObject* target) {
-  TweenManager* manager = target && target->scene() ? &TweenManager::Attach(*target->scene()) : TweenManager::Current();
-  if (!manager) {
-    Log::Error("A tween was created without a scene; it will not run");
+Tween Tweens::Register(std::shared_ptr<TweenCore> core, const TweenOwner& owner) {
+  if (!owner.given()) {
+    Log::Error("A tween was created without an owner; it will not run");
     return Tween();
   }
-  if (target) core->SetTarget(target->LifeToken(), target->name());
+  TweenManager* manager = TweenManager::Of(owner.scene());
+  if (!manager) {
+    Log::Error("A tween's owner is in no scene with a tween manager; the tween will not run");
+    return Tween();
+  }
+  core->SetOwner(owner.life());
   std::weak_ptr<TweenCore> handle = core;
   manager->Add(std::move(core));
   return Tween(handle);
@@ -21,14 +24,16 @@ Tween Tweens::Register(std::shared_ptr<TweenCore> core, const GameObject* target
 
 template <class T>
 Tween Tweens::OnRect(RectTransform& rect, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
-  return Register(std::make_shared<ValueTween<T>>(std::move(get), std::move(set), end, duration), rect.gameObject());
+  return Register(std::make_shared<ValueTween<T>>(std::move(get), std::move(set), end, duration),
+                  TweenOwner(rect.gameObject()));
 }
 
-Tween Tweens::Float(float from, float to, float duration, std::function<void(float)> onValue) {
-  return Register(std::make_shared<ValueTween<float>>([from] { return from; }, std::move(onValue), to, duration), nullptr);
+Tween Tweens::Float(TweenOwner owner, float from, float to, float duration, std::function<void(float)> onValue) {
+  return Register(std::make_shared<ValueTween<float>>([from] { return from; }, std::move(onValue), to, duration), owner);
 }
 
-Tween Tweens::Fade(std::function<Color()> get, std::function<void(Color)> set, float endAlpha, float duration) {
+Tween Tweens::Fade(TweenOwner owner, std::function<Color()> get, std::function<void(Color)> set, float endAlpha,
+                   float duration) {
   if (!get || !set) {
     Log::Error("Fade needs both a colour getter and a setter");
     return Tween();
@@ -39,7 +44,7 @@ Tween Tweens::Fade(std::function<Color()> get, std::function<void(Color)> set, f
     c.a = a;
     set(c);
   };
-  return Register(std::make_shared<ValueTween<float>>(getAlpha, setAlpha, endAlpha, duration), nullptr);
+  return Register(std::make_shared<ValueTween<float>>(getAlpha, setAlpha, endAlpha, duration), owner);
 }
 
 Tween Tweens::LocalMove(RectTransform& rect, Vector3 end, float duration) {
@@ -48,29 +53,21 @@ Tween Tweens::LocalMove(RectTransform& rect, Vector3 end, float duration) {
                          duration);
 }
 
-Tween Tweens::LocalMoveX(RectTransform& rect, float end, float duration) {
+Tween Tweens::LocalMoveAxis(RectTransform& rect, float Vector3::*axis, float end, float duration) {
   RectTransform* r = &rect;
   return OnRect<float>(
-      rect, [r] { return r->localPosition().x; },
-      [r](float x) {
+      rect, [r, axis] { return r->localPosition().*axis; },
+      [r, axis](float v) {
         Vector3 p = r->localPosition();
-        p.x = x;
+        p.*axis = v;
         r->SetLocalPosition(p);
       },
       end, duration);
 }
 
-Tween Tweens::LocalMoveY(RectTransform& rect, float end, float duration) {
-  RectTransform* r = &rect;
-  return OnRect<float>(
-      rect, [r] { return r->localPosition().y; },
-      [r](float y) {
-        Vector3 p = r->localPosition();
-        p.y = y;
-        r->SetLocalPosition(p);
-      },
-      end, duration);
-}
+Tween Tweens::LocalMoveX(RectTransform& rect, float end, float duration) { return LocalMoveAxis(rect, &Vector3::x, end, duration); }
+
+Tween Tweens::LocalMoveY(RectTransform& rect, float end, float duration) { return LocalMoveAxis(rect, &Vector3::y, end, duration); }
 
 Tween Tweens::AnchorPos(RectTransform& rect, Vector2 end, float duration) {
   RectTransform* r = &rect;
@@ -95,8 +92,8 @@ Tween Tweens::Move(RectTransform& rect, Vector3 end, float duration) {
   return OnRect<Vector3>(rect, [r] { return r->position(); }, [r](Vector3 v) { r->SetPosition(v); }, end, duration);
 }
 
-Sequence Tweens::NewSequence() {
+Sequence Tweens::NewSequence(TweenOwner owner) {
   auto core = std::make_shared<SequenceCore>();
-  Register(core, nullptr);
+  if (!Register(core, owner).IsActive()) return Sequence();
   return Sequence(std::weak_ptr<TweenCore>(core));
 }

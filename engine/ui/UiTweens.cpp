@@ -8,20 +8,19 @@ Tween UiTweens::Fade(Graphic& graphic, float endAlpha, float duration) {
   Ref<Graphic> g(&graphic);
   Color last = graphic.color;
   return Tweens::Fade(
-             [g, last]() mutable { return g ? (last = g->color) : last; },
-             [g](Color c) {
-               if (g) g->color = c;
-             },
-             endAlpha, duration)
-      .SetTarget(&graphic);
+      graphic, [g, last]() mutable { return g ? (last = g->color) : last; },
+      [g](Color c) {
+        if (g) g->color = c;
+      },
+      endAlpha, duration);
 }
 
 Tween UiTweens::Fade(CanvasGroup& group, float endAlpha, float duration) {
   Ref<CanvasGroup> g(&group);
-  return Tweens::To([g] { return g ? g->alpha : 0.0f; },
-                    [g](float a) {
-                      if (g) g->alpha = a;
-                    },
-                    endAlpha, duration)
-      .SetTarget(&group);
+  return Tweens::To(
+      group, [g] { return g ? g->alpha : 0.0f; },
+      [g](float a) {
+        if (g) g->alpha = a;
+      },
+      endAlpha, duration);
 }

@@ -4,8 +4,8 @@
 class CanvasGroup;
 class Graphic;
 
-// Fade shortcuts of the UI elements on top of the tween system. Both change alpha only,
-// and each tween stops (with the tween system's warning) once its element is destroyed.
+// Fade shortcuts of the UI elements on top of the tween system. Both change alpha only;
+// each tween belongs to its element and stops quietly once the element is destroyed.
 class UiTweens {
  public:
   // The element's colour alpha; the colour is re-read each step, so tint changes survive.

@@ -1,5 +1,6 @@
 #include "game/app/GameScene.h"
 
+#include "engine/app/App.h"
 #include "engine/platform/PlayerPrefsSaver.h"
 #include "engine/resources/TextAssets.h"
 #include "engine/scene/Scene.h"
@@ -31,7 +32,9 @@ void AddManager(Scene& scene, const char* name) {
 
 }  // namespace
 
-bool BuildGameScene(Scene& scene) {
+bool BuildGameScene(App& app) {
+  Scene& scene = app.scene();
+  RemoteDataManager::urlOverride = app.config().contentUrl;
   // The screens, dialogs and their layout come from the scene files; a broken file stops
   // start-up (the loader has logged which file and node).
   RegisterScreenTypes();

@@ -8,6 +8,7 @@
 #include "engine/core/Utf8Text.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/ProgramFolders.h"
 #include "game/content/RemoteDataBlocks.h"
 #include "game/content/RemoteDataReader.h"
 #include "game/core/EditorSettingData.h"
@@ -22,8 +23,18 @@ const std::string kNoText;
 void RemoteDataManager::Awake() {
   if (auto settings = EditorSettingData::Load()) m_RemoteUrl = settings->REMOTE_URL;
   if (!urlOverride.empty()) m_RemoteUrl = urlOverride;
-  Log::Info("### RemoteDataManager: content URL " + m_RemoteUrl);
+  if (m_RemoteUrl.empty()) {
+    // A build without a content server of its own plays the sample cases shipped with it.
+    m_RemoteUrl = BundledContentUrl();
+    Log::Info("### RemoteDataManager: no content URL is configured; using the bundled sample document " + m_RemoteUrl);
+  } else {
+    Log::Info("### RemoteDataManager: content URL " + m_RemoteUrl);
+  }
   StartCoroutine(Download(m_RemoteUrl));
+}
+
+std::string RemoteDataManager::BundledContentUrl() {
+  return ProgramFolders::FileUrl(ProgramFolders::Find("content") + "/stages.json");
 }
 
 void RemoteDataManager::RetryDownload() {

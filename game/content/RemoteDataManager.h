@@ -17,8 +17,12 @@ class RemoteDataManager : public SingletonComponent<RemoteDataManager> {
   static inline bool done = false;
   static inline bool saveDone = false;
   static constexpr const char* MsgDataFileName = "MsgData.bin";
-  // Set from the command line; replaces the settings record's REMOTE_URL when not empty.
+  // The run's content URL (set when the game scene is built); replaces the settings
+  // record's REMOTE_URL when not empty.
   static inline std::string urlOverride;
+  // The content URL when neither the command line nor the settings record gives one: the
+  // sample document shipped beside the program's resources (content/stages.json).
+  static std::string BundledContentUrl();
   // The latest download's request while it runs; a retry ends it first.
   static inline std::weak_ptr<HttpRequest> pendingDownload;
 

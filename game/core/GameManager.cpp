@@ -105,6 +105,7 @@ void GameManager::CheckSaveData() {
 
   LoadOrCreateProgress();
   LoadDone = true;
+  Log::Info("### GameManager: ready (content accepted, progress loaded)");
 }
 
 void GameManager::GetRemoteData() {

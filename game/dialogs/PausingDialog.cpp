@@ -19,11 +19,10 @@ void PausingDialog::CloseAndResume(std::function<void()> afterFade) {
     if (afterFade) afterFade();
     return;
   }
-  Tweens::NewSequence()
+  Tweens::NewSequence(this)
       .Append(UiTweens::Fade(*fade, 0, 0.3f))
       .AppendCallback([fade, afterFade] {
         fade->SetEnabled(false);
         if (afterFade) afterFade();
-      })
-      .SetTarget(this);
+      });
 }

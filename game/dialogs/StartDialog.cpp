@@ -28,11 +28,10 @@ void StartDialog::SetIsQuestion() {
     openQuestion();
     return;
   }
-  Tweens::NewSequence()
+  Tweens::NewSequence(this)
       .Append(UiTweens::Fade(*fade, 0, 0.3f))
       .AppendCallback([fade, openQuestion] {
         fade->SetEnabled(false);
         openQuestion();
-      })
-      .SetTarget(this);
+      });
 }

@@ -15,8 +15,7 @@ void TrapDialog::OnPointerClickBtnClose() {
   if (!ui) return;
   ui->IsTrapDialog = false;
   if (Image* fade = ui->OverFade)
-    Tweens::NewSequence()
+    Tweens::NewSequence(fade)
         .Append(UiTweens::Fade(*fade, 0, 0.3f))
-        .AppendCallback([fade] { fade->SetEnabled(false); })
-        .SetTarget(fade);
+        .AppendCallback([fade] { fade->SetEnabled(false); });
 }

@@ -1,7 +1,5 @@
 #pragma once
 #include "game/ui/LayerBase.h"
-#include "game/ui/LayerManager.h"
-#include "game/ui/UIManager.h"
 
 // The case-file list pages. Its content is still to be built: the scene shows a placeholder
 // panel. Entering it installs the header's back button, which returns to the play screen, header shown.
@@ -9,9 +7,6 @@ class ListLayer : public LayerBase {
  public:
   void Initialize() override {
     LayerBase::Initialize();
-    if (auto* ui = UIManager::Instance())
-      ui->CallbackBtnBack = [] {
-        if (auto* layers = LayerManager::Instance()) layers->ChangeLayer("PlayLayer", true);
-      };
+    SetBackButton("PlayLayer", true);
   }
 };

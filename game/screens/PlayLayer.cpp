@@ -311,7 +311,7 @@ void PlayLayer::ShowTitle() {
   };
 
   if (prev == "TopLayer" || prev == "TutorialLayer" || currentSectionData.SectionID == 1) {
-    auto seq = Tweens::NewSequence();
+    auto seq = Tweens::NewSequence(this);
     seq.AppendInterval(0.3f).AppendCallback([this] { SetActive(_titlePlate ? _titlePlate->gameObject() : nullptr, true); });
     if (plate) seq.Append(Tweens::ScaleY(*plate, 0, 0)).Append(Tweens::ScaleY(*plate, 1, 0.5f));
     seq.AppendCallback(showTexts)
@@ -321,8 +321,7 @@ void PlayLayer::ShowTitle() {
           if (number) Tweens::ScaleY(*number, 0, 0.5f);
         })
         .AppendInterval(1.0f)
-        .AppendCallback([this] { FinishTitle(0.5f); })
-        .SetTarget(this);
+        .AppendCallback([this] { FinishTitle(0.5f); });
     return;
   }
 
@@ -332,7 +331,7 @@ void PlayLayer::ShowTitle() {
   showTexts();
   if (plate) Tweens::ScaleY(*plate, 0, 0.01f);
   if (number) Tweens::ScaleY(*number, 0, 0.01f);
-  Tweens::NewSequence().AppendInterval(2.0f).AppendCallback([this] { FinishTitle(0.01f); }).SetTarget(this);
+  Tweens::NewSequence(this).AppendInterval(2.0f).AppendCallback([this] { FinishTitle(0.01f); });
 }
 
 void PlayLayer::FinishTitle(float seconds) {
@@ -340,9 +339,9 @@ void PlayLayer::FinishTitle(float seconds) {
   float fadeTime = seconds < 0.3f ? seconds : 0.3f;
   if (_stageImageObj) Tweens::Scale(_stageImageObj->transform(), Vector3{1, 1, 1}, seconds);
   Material* material = _stageImageMaterial;
-  Tweens::Float(1, 0, seconds, [material](float v) {
+  Tweens::Float(this, 1, 0, seconds, [material](float v) {
     if (material) material->SetFloat(EFFECT, v);
-  }).SetTarget(this);
+  });
   auto* ui = UIManager::Instance();
   if (ui) {
     ui->IsHeader = true;

@@ -49,7 +49,7 @@ void PlayTitleLayer::Start() {
   float edge = _animationTime / 5;
   auto* group = gameObject()->GetComponent<CanvasGroup>();
   GameObject* number = gameObject()->Find("StageText");
-  auto seq = Tweens::NewSequence();
+  auto seq = Tweens::NewSequence(this);
   if (group) {
     group->alpha = 0;
     seq.Append(UiTweens::Fade(*group, 1, edge));
@@ -59,7 +59,7 @@ void PlayTitleLayer::Start() {
     seq.Join(Tweens::Scale(number->transform(), 1.05f, _animationTime));
   }
   if (group) seq.Insert(_animationTime - edge, UiTweens::Fade(*group, 0, edge));
-  seq.InsertCallback(_animationTime, [this] { Close(); }).SetTarget(this);
+  seq.InsertCallback(_animationTime, [this] { Close(); });
 }
 
 void PlayTitleLayer::Close() {

@@ -37,10 +37,9 @@ void DialogBase::CloseWithDimming(float seconds) {
   auto* ui = UIManager::Instance();
   Image* fade = ui ? ui->OverFade : nullptr;
   if (!fade) return;
-  Tweens::NewSequence()
+  Tweens::NewSequence(fade)
       .Append(UiTweens::Fade(*fade, 0, seconds))
-      .AppendCallback([fade] { fade->SetEnabled(false); })
-      .SetTarget(fade);
+      .AppendCallback([fade] { fade->SetEnabled(false); });
 }
 
 void DialogBase::Pointer(const std::string& name, CustomClickEvent::CallbackType type, std::function<void()> action,

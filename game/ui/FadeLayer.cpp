@@ -25,7 +25,7 @@ void FadeLayer::CrossFade(const std::string& name, bool dispHeader) {
   if (auto* ui = UIManager::Instance()) ui->IsHeader = false;
   // Every step takes no time, so the whole switch happens in the one tween update after
   // this call: the cover never shows on a drawn frame.
-  Sequence seq = Tweens::NewSequence();
+  Sequence seq = Tweens::NewSequence(this);
   if (_bg) seq.Append(UiTweens::Fade(*_bg, 1, 0));
   seq.AppendCallback([name] {
     if (auto* layers = LayerManager::Instance()) layers->SetLayer(name);
@@ -37,7 +37,6 @@ void FadeLayer::CrossFade(const std::string& name, bool dispHeader) {
     if (bg) bg->SetEnabled(false);
     if (auto* ui = UIManager::Instance()) ui->IsHeader = dispHeader;
   });
-  seq.SetTarget(this);
 }
 
 void FadeLayer::SetCover(float param, float time) {

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/ControlWiring.h"
+#include "game/ui/LayerManager.h"
 #include "game/ui/ModelManager.h"
 #include "game/ui/UIManager.h"
 
@@ -64,4 +65,11 @@ void LayerBase::SetPointerDown(const std::string& name, std::function<void()> ac
 void LayerBase::SetButtonOnClickEvent(const std::string& name, std::function<void()> action) {
   if (!ControlWiring::ButtonClick(*gameObject(), name, std::move(action)))
     Log::Error(gameObject()->name() + ".SetButtonOnClickEvent: no button at " + name);
+}
+
+void LayerBase::SetBackButton(const std::string& layer, bool dispLayer) {
+  if (auto* ui = UIManager::Instance())
+    ui->CallbackBtnBack = [layer, dispLayer] {
+      if (auto* layers = LayerManager::Instance()) layers->ChangeLayer(layer, dispLayer);
+    };
 }

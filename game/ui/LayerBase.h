@@ -34,6 +34,8 @@ class LayerBase : public Component {
   void SetPointerUp(const std::string& name, std::function<void()> action);
   void SetPointerDown(const std::string& name, std::function<void()> action);
   void SetButtonOnClickEvent(const std::string& name, std::function<void()> action);
+  // Makes the header's back button change to `layer`, the header shown or hidden there.
+  static void SetBackButton(const std::string& layer, bool dispLayer);
 
   Canvas* _canvas = nullptr;
 };

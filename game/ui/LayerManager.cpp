@@ -5,6 +5,7 @@
 #include "engine/sceneio/FieldReader.h"
 #include "game/ui/FadeLayer.h"
 #include "game/ui/LayerBase.h"
+#include "game/ui/PanelCollection.h"
 
 void LayerManager::LoadLayoutFields(FieldReader& fields) {
   fields.Objects("_layers", _layers);
@@ -12,10 +13,7 @@ void LayerManager::LoadLayoutFields(FieldReader& fields) {
 }
 
 LayerBase* LayerManager::LayerComponent(GameObject* go) {
-  // The layer component is the one whose class carries the object's name.
-  for (auto& c : go->components())
-    if (auto* layer = dynamic_cast<LayerBase*>(c.get()); layer && layer->TypeName() == go->name()) return layer;
-  return nullptr;
+  return go ? PanelCollection::Find<LayerBase>(go, go->name()) : nullptr;
 }
 
 void LayerManager::Initialize() {
@@ -23,21 +21,7 @@ void LayerManager::Initialize() {
     _fade->Create();
   else
     Log::Error("LayerManager: no fade layer in the scene; ChangeLayer cannot switch");
-  for (GameObject* go : _layers) {
-    if (!go) continue;
-    LayerBase* layer = LayerComponent(go);
-    if (!layer) {
-      Log::Error("LayerManager: the object \"" + go->name() + "\" carries no layer class of that name; it is left out");
-      continue;
-    }
-    if (_layersDictionary.count(go->name())) {
-      Log::Error("LayerManager: the layer \"" + go->name() + "\" is in the scene twice; the second one is left out");
-      continue;
-    }
-    layer->Create();
-    _layersDictionary[go->name()] = go;
-    go->SetActive(false);
-  }
+  PanelCollection::Collect<LayerBase>(_layers, "LayerManager", "layer", _layersDictionary);
   SetLayer("TopLayer");
 }
 
@@ -46,6 +30,7 @@ void LayerManager::HideAll() {
 }
 
 void LayerManager::Enter(const std::string& name) {
+  Log::Info("### LayerManager: showing " + name);
   HideAll();
   if (LayerBase* layer = LayerComponent(_layersDictionary.at(name))) layer->Initialize();
 }

@@ -34,10 +34,9 @@ void SpriteAnimation::OnEnable() {
   }
   ShowFrame(0);
   float last = static_cast<float>(_answerCircleList.size() - 1);
-  _myAction = Tweens::Float(0, last, _motionTime, [this](float v) { ShowFrame(static_cast<size_t>(v)); })
+  _myAction = Tweens::Float(this, 0, last, _motionTime, [this](float v) { ShowFrame(static_cast<size_t>(v)); })
                   .SetEase(EaseType)
-                  .SetLoops(-1, _loopType)
-                  .SetTarget(this);
+                  .SetLoops(-1, _loopType);
 }
 
 void SpriteAnimation::OnDisable() {

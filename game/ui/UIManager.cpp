@@ -9,6 +9,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/ui/DialogBase.h"
 #include "game/ui/Header.h"
+#include "game/ui/PanelCollection.h"
 #include "game/ui/Slide.h"
 
 void UIManager::LoadLayoutFields(FieldReader& fields) {
@@ -23,29 +24,12 @@ void UIManager::LoadLayoutFields(FieldReader& fields) {
 }
 
 DialogBase* UIManager::DialogComponent(GameObject* go, const std::string& className) {
-  if (!go) return nullptr;
-  for (auto& c : go->components())
-    if (auto* d = dynamic_cast<DialogBase*>(c.get()); d && d->TypeName() == className) return d;
-  return nullptr;
+  return PanelCollection::Find<DialogBase>(go, className);
 }
 
 void UIManager::Initialize() {
   IsHeader = false;
-  for (GameObject* go : _dialogs) {
-    if (!go) continue;
-    DialogBase* dialog = DialogComponent(go, go->name());
-    if (!dialog) {
-      Log::Error("UIManager: the object \"" + go->name() + "\" carries no dialog class of that name; it is left out");
-      continue;
-    }
-    if (_dialogsDictionary.count(go->name())) {
-      Log::Error("UIManager: the dialog \"" + go->name() + "\" is in the scene twice; the second one is left out");
-      continue;
-    }
-    dialog->Create();
-    _dialogsDictionary[go->name()] = go;
-    go->SetActive(false);
-  }
+  PanelCollection::Collect<DialogBase>(_dialogs, "UIManager", "dialog", _dialogsDictionary);
   IsTrapDialog = false;
   if (OverFade) OverFade->SetEnabled(false);
   if (DialogBase* header = DialogComponent(_header, "Header"))
@@ -73,10 +57,9 @@ void UIManager::Open(const std::string& name, float overFadeAlpha, float overFad
   dialog->Initialize();
   dialog->Show();
   if (_dialogFade)
-    Tweens::NewSequence()
+    Tweens::NewSequence(_dialogFade)
         .Append(UiTweens::Fade(*_dialogFade, 0, 0))
-        .Append(UiTweens::Fade(*_dialogFade, dialogFadeAlpha, dialogFadeTime))
-        .SetTarget(_dialogFade);
+        .Append(UiTweens::Fade(*_dialogFade, dialogFadeAlpha, dialogFadeTime));
 }
 
 void UIManager::ShowDialog(const std::string& name) { Open(name, 0.8f, 0.3f, 0.8f, 0.5f); }
@@ -89,10 +72,9 @@ void UIManager::HideDialog(const std::string& name) {
   dialog->Hide();
   if (!_dialogFade) return;
   Image* fade = _dialogFade;
-  Tweens::NewSequence()
+  Tweens::NewSequence(fade)
       .Append(UiTweens::Fade(*fade, 0, 0.5f))
-      .AppendCallback([fade] { fade->gameObject()->SetActive(false); })
-      .SetTarget(fade);
+      .AppendCallback([fade] { fade->gameObject()->SetActive(false); });
 }
 
 DialogBase* UIManager::GetDialog(const std::string& dialogname) const {

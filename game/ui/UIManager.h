@@ -63,7 +63,7 @@ class UIManager : public SingletonComponent<UIManager>, public LayoutFields {
   GameObject* header() const { return _header; }
   GameObject* trapDialog() const { return _trapDialog; }
   Image* dialogFade() const { return _dialogFade; }
-  // The dialog component on an object: the one whose class carries `className`.
+  // The dialog component on an object: the one registered under `className`.
   static DialogBase* DialogComponent(GameObject* go, const std::string& className);
 
  private:

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SingletonComponent.h"
 #include "engine/scene/Time.h"
+#include "tests/support/Frames.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ struct SceneFixture : ::testing::Test {
     g_trace.clear();
   }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) scene.Frame(1.0f / 60);
+    StepFrames(scene, n);
   }
   Scene scene;
 };
@@ -212,6 +214,59 @@ TEST_F(SceneFixture, PauseStepRunsAtTheEndOfTheFrameAndReturnOnlyAfterAPause) {
   scene.RequestPause(false);
   Frames(1);
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+// Each link's destroy step destroys the next one, so one frame's destroy loop never runs dry.
+struct ChainLink : Component {
+  GameObject* next = nullptr;
+  void OnDestroy() override {
+    if (next) scene()->Destroy(next);
+  }
+};
+
+TEST_F(SceneFixture, DestroyChainLongerThanThePassCapWarnsAndFinishesNextFrame) {
+  std::vector<std::string> warnings;
+  int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
+    if (level == LogLevel::Warning) warnings.push_back(line);
+  });
+  std::vector<GameObject*> links;
+  for (int i = 0; i < 150; ++i) links.push_back(scene.CreateObject("link" + std::to_string(i)));
+  for (int i = 0; i + 1 < 150; ++i) links[i]->AddComponent<ChainLink>()->next = links[i + 1];
+  scene.Destroy(links[0]);
+  Frames(1);
+  EXPECT_NE(scene.FindByName("link149", true), nullptr);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("100 passes"), std::string::npos);
+  Frames(1);
+  EXPECT_EQ(scene.FindByName("link149", true), nullptr);
+  EXPECT_EQ(warnings.size(), 1u);
+  Log::RemoveSink(sink);
+}
+
+TEST_F(SceneFixture, StageHookRunsWhileItsHandleLivesAndAHandleMayOutliveItsScene) {
+  int runs = 0;
+  {
+    StageHook hook = scene.AddStageHook(Scene::Stage::Late, [&] { ++runs; });
+    Frames(2);
+    EXPECT_EQ(runs, 2);
+  }
+  Frames(1);
+  EXPECT_EQ(runs, 2);
+  // A step that removes itself runs to its end and never again.
+  StageHook self;
+  self = scene.AddStageHook(Scene::Stage::Late, [&] {
+    ++runs;
+    self.Remove();
+  });
+  Frames(2);
+  EXPECT_EQ(runs, 3);
+  StageHook outliving;
+  {
+    Scene other;
+    outliving = other.AddStageHook(Scene::Stage::Late, [&] { ++runs; });
+    EXPECT_TRUE(outliving.active());
+  }
+  EXPECT_FALSE(outliving.active());
 }
 
 }  // namespace

@@ -426,7 +426,7 @@ TEST_F(Play, WithoutTheQuestionPictureTheScreenTakesTapsHalfASecondAfterTheClose
 // ---- the title card ----
 
 TEST_F(Play, TheTitleCardPadsTheCaseNumberToTwoDigits) {
-  GameObject* card = SceneLoader::Instantiate("PlayTitleLayer", game->ui().Resolve("Canvas/OverUI"));
+  GameObject* card = SceneLoader::Instantiate("PlayTitleLayer", game->probe().Resolve("Canvas/OverUI"));
   ASSERT_NE(card, nullptr);
   auto* title = card->GetComponent<PlayTitleLayer>();
   title->SetText(7, "消えた指輪");
@@ -440,7 +440,7 @@ TEST_F(Play, TheTitleCardPathOpensTheQuestionWhenItsAnimationEnds) {
   play()._isEffect = false;
   play()._isTitle = true;
   Enter(0, 0);
-  GameObject* overUI = game->ui().Resolve("Canvas/OverUI");
+  GameObject* overUI = game->probe().Resolve("Canvas/OverUI");
   ASSERT_EQ(overUI->children().size(), 1u);
   auto* card = overUI->children()[0]->GetComponent<PlayTitleLayer>();
   ASSERT_NE(card, nullptr);
@@ -460,7 +460,7 @@ TEST_F(Play, WithTheStartImageTheQuestionOpens1_8sAfterTheCardEnds) {
   game->Advance(1);
   UIManager::Instance()->GetDialog("QuestionDialog")->Hide();
   game->Advance(1);
-  GameObject* card = SceneLoader::Instantiate("PlayTitleLayer", game->ui().Resolve("Canvas/OverUI"));
+  GameObject* card = SceneLoader::Instantiate("PlayTitleLayer", game->probe().Resolve("Canvas/OverUI"));
   auto* title = card->GetComponent<PlayTitleLayer>();
   title->_isStartImage = true;
   title->_animationTime = 1;
@@ -478,7 +478,7 @@ TEST_F(Play, WithTheStartImageTheQuestionOpens1_8sAfterTheCardEnds) {
 // The illustration view reads AnswerX/AnswerY as the rectangle's corner, unlike the play
 // screen: case 1, section 1 is (230, 368) 100 x 90 there.
 TEST_F(Play, TheIllustrationViewTestsACornerBasedHalfOpenRectangle) {
-  GameObject* view = game->ui().Resolve("Canvas/OverUI")->CreateChild("IllustView");
+  GameObject* view = game->probe().Resolve("Canvas/OverUI")->CreateChild("IllustView");
   auto* illust = view->AddComponent<IllustLayer>();
   struct Point {
     float x, y;

@@ -172,7 +172,7 @@ TEST_F(ScreenFramework, TheCrossFadeSwitchesInTheNextUpdateAndItsCoverIsNeverDra
   game->Frames(1);
   EXPECT_EQ(layers().LayerNanme, "PlayLayer");
   EXPECT_EQ(layers().PrevLayerName, "TopLayer");
-  GameObject* cover = game->ui().Resolve("Canvas/Fade/FadeLayer/bg");
+  GameObject* cover = game->probe().Resolve("Canvas/Fade/FadeLayer/bg");
   ASSERT_NE(cover, nullptr);
   EXPECT_FALSE(cover->GetComponent<Image>()->enabled());
   EXPECT_EQ(cover->GetComponent<Image>()->color.a, 0);

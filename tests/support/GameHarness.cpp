@@ -5,18 +5,15 @@
 
 #include "engine/ads/AdServices.h"
 #include "engine/ads/SandboxSettings.h"
-#include "engine/audio/Audio.h"
 #include "engine/automation/UiCommands.h"
 #include "engine/platform/Analytics.h"
-#include "engine/platform/DataDirectory.h"
 #include "engine/platform/Reachability.h"
-#include "engine/platform/UrlOpener.h"
-#include "engine/resources/TextAssets.h"
 #include "game/ads/AdSlotSetUpLog.h"
 #include "game/ads/AdgRectangleManager.h"
 #include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
 #include "game/content/RemoteDataManager.h"
+#include "tests/support/HeadlessUi.h"
 
 GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataDir, int width, int height) {
   if (dataDir.empty()) {
@@ -25,30 +22,26 @@ GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataD
   } else {
     _dataDir = dataDir;
   }
-  TextAssets::SetRoot(AssetsDir());
-  DataDirectory::SetOverride(_dataDir);
   RemoteDataManager::ResetStatics();
-  RemoteDataManager::urlOverride = contentUrl;
   Reachability::SetOverride(true);
-  UrlOpener::SetRecording(true);
   AdSlotSetUpLog().clear();
   AdServices::Reset();
   SandboxSettings::Reset();
   AdgRectangleManager::adg_init_flag = false;
   Analytics::TakeRecent();
-  Analytics::SetLogFile(_dataDir + "/analytics.log");
-  Audio::UseSilent();
-  _app = std::make_unique<App>();
-  UiSystem::Options options;
-  options.width = width;
-  options.height = height;
-  options.offscreen = true;
-  _ui = std::make_unique<UiSystem>(options);
-  _ui->Attach(_app->scene());
+  AppConfig config;
+  config.assetsFolder = AssetsDir();
+  config.dataFolder = _dataDir;
+  config.contentUrl = contentUrl;
+  config.audio = AppConfig::AudioMode::Silent;
+  config.recordOpenedUrls = true;
+  _app = std::make_unique<App>(config);
+  _ui = AttachHeadlessUi(_app->scene(), width, height);
+  _probe = std::make_unique<UiProbe>(*_ui->input());
   _driver = std::make_unique<AutomationDriver>(*_app);
   RegisterGameAutomation(*_driver);
   RegisterUiCommands(*_driver, *_ui);
-  if (!BuildGameScene(_app->scene())) throw std::runtime_error("the game scene did not load");
+  if (!BuildGameScene(*_app)) throw std::runtime_error("the game scene did not load");
 }
 
 GameHarness::~GameHarness() {

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "engine/app/App.h"
+#include "engine/app/UiSystem.h"
 #include "engine/automation/AutomationDriver.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/automation/UiProbe.h"
 #include "tests/support/TempDir.h"
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,7 @@ class GameHarness {
   bool FramesUntilContent(int maxFrames = 3000);
   App& app() { return *_app; }
   UiSystem& ui() { return *_ui; }
+  UiProbe& probe() { return *_probe; }
   const std::string& dataDir() const { return _dataDir; }
 
   static std::string AssetsDir();
@@ -36,5 +38,6 @@ class GameHarness {
   std::string _dataDir;
   std::unique_ptr<App> _app;
   std::unique_ptr<UiSystem> _ui;
+  std::unique_ptr<UiProbe> _probe;
   std::unique_ptr<AutomationDriver> _driver;
 };

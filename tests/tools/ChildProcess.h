@@ -13,12 +13,14 @@ extern char** environ;
 
 // A program run by a test, started straight from an argument list (no shell), with its
 // standard output on a pipe and its standard error in a file; its standard input is the
-// test's, or a pipe the test writes to. Killed if still running when the test ends.
+// test's, or a pipe the test writes to. It runs in the given working folder (the test's own
+// when empty). Killed if still running when the test ends.
 class ChildProcess {
  public:
   enum Input { kInheritStdin, kPipeStdin };
 
-  ChildProcess(const std::vector<std::string>& args, const std::string& stderrFile, Input input = kInheritStdin) {
+  ChildProcess(const std::vector<std::string>& args, const std::string& stderrFile, Input input = kInheritStdin,
+               const std::string& workDir = "") {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return;
     int in[2] = {-1, -1};
@@ -28,6 +30,7 @@ class ChildProcess {
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     if (in[0] >= 0) posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!workDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

@@ -57,8 +57,12 @@ struct ContentServerTest : ::testing::Test {
   RunningServer Launch(std::vector<std::string> extra = {}) {
     std::vector<std::string> args = {SERVER, "--root", root.string(), "--port", "0"};
     args.insert(args.end(), extra.begin(), extra.end());
+    return Start(args);
+  }
+
+  RunningServer Start(const std::vector<std::string>& args, const std::string& workDir = "") {
     RunningServer s;
-    s.process = std::make_unique<ChildProcess>(args, (dir / "stderr.txt").string());
+    s.process = std::make_unique<ChildProcess>(args, (dir / "stderr.txt").string(), ChildProcess::kInheritStdin, workDir);
     std::string first = s.process->ReadLine();
     const std::string prefix = "listening 127.0.0.1:";
     EXPECT_EQ(first.rfind(prefix, 0), 0u) << "first line: " << first;
@@ -231,6 +235,14 @@ TEST_F(ContentServerTest, LogsEachRequestAndStopsCleanlyOnSignals) {
     EXPECT_NE(log.find("GET /nothing.json?__delay_ms=1 404 "), std::string::npos) << log;
     EXPECT_NE(log.find("fault[delay_ms=1]"), std::string::npos) << log;
   }
+}
+
+TEST_F(ContentServerTest, WithoutARootPublishesTheSampleContentFromAnyFolder) {
+  RunningServer s = Start({SERVER, "--port", "0"}, dir.string());
+  auto r = Fetch(s.Url("/stages.json"));
+  EXPECT_FALSE(r->failed()) << r->error();
+  EXPECT_EQ(r->status(), 200);
+  EXPECT_EQ(r->body(), ReadFile(fs::path(ZK_SOURCE_DIR) / "content" / "stages.json"));
 }
 
 TEST_F(ContentServerTest, RefusesToStartWithoutItsFolderOrPort) {

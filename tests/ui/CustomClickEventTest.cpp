@@ -26,7 +26,7 @@ struct CustomClickEventTest : UiFixture {
 TEST_F(CustomClickEventTest, ControlWithoutRegistrationShrinksOnPressAndReturnsOnRelease) {
   control->AddComponent<CustomClickEvent>();
   Frames(1);
-  ui->PointerDown(Centre());
+  probe->PointerDown(Centre());
   Frames(3);  // 0.05 s into the 0.1 s animation
   EXPECT_LT(ScaleX(), 1);
   EXPECT_GT(ScaleX(), 0.9f);
@@ -34,7 +34,7 @@ TEST_F(CustomClickEventTest, ControlWithoutRegistrationShrinksOnPressAndReturnsO
   EXPECT_NEAR(ScaleX(), 0.9f, 1e-5);
   EXPECT_NEAR(control->transform().localScale.y, 0.9f, 1e-5);
   EXPECT_FLOAT_EQ(control->transform().localScale.z, 1);
-  ui->PointerUp(Centre());
+  probe->PointerUp(Centre());
   Frames(8);
   EXPECT_NEAR(ScaleX(), 1, 1e-5);
 }
@@ -50,13 +50,13 @@ TEST_F(CustomClickEventTest, ActionsRunByKindAndASecondRegistrationIsRefused) {
   EXPECT_FALSE(c->RegisterCallback(T::PointerClick, [&] { order.push_back("second"); }, A::Default));
   EXPECT_EQ(logs.size(), 1u);
   Frames(1);
-  ui->TapObject("Canvas/btn");
+  probe->TapObject("Canvas/btn");
   Frames(10);
   EXPECT_EQ(order, (std::vector<std::string>{"down", "click"}));
   EXPECT_FLOAT_EQ(ScaleX(), 1) << "down registered with None: no shrink; up falls back to Original";
   c->DeleteCallback();
   EXPECT_TRUE(c->RegisterCallback(T::PointerClick, [&] { order.push_back("after delete"); }, A::Default));
-  ui->TapObject("Canvas/btn");
+  probe->TapObject("Canvas/btn");
   Frames(1);
   EXPECT_EQ(order.back(), "after delete");
 }
@@ -68,10 +68,10 @@ TEST_F(CustomClickEventTest, KzButtonHasOnlyThePressAnimationAndRefusesRegistrat
   EXPECT_FALSE(b->RegisterCallback(CustomClickEvent::CallbackType::PointerClick, [] {},
                                    CustomClickEvent::Animation::Default));
   EXPECT_EQ(logs.size(), 1u);
-  ui->PointerDown(Centre());
+  probe->PointerDown(Centre());
   Frames(8);
   EXPECT_NEAR(ScaleX(), 0.9f, 1e-5);
-  ui->PointerUp(Centre());
+  probe->PointerUp(Centre());
   Frames(8);
   EXPECT_NEAR(ScaleX(), 1, 1e-5);
 }

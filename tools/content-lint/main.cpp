@@ -8,13 +8,14 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/platform/ProgramFolders.h"
 #include "tools/content-lint/ContentLint.h"
 #include "tools/content-lint/LintRenderer.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Checks a stage content document"};
   std::string document;
-  std::string assets = "assets";
+  std::string assets = ProgramFolders::Find("assets");
   std::string renderDir;
   app.add_option("document", document, "the content document (JSON)")->required();
   app.add_option("--assets", assets, "the game's assets folder")->capture_default_str();

@@ -8,17 +8,18 @@
 #include <pthread.h>
 #include <thread>
 
+#include "engine/platform/ProgramFolders.h"
 #include "tools/content-server/ContentServer.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Local content server: static files, the in-house ad answer at /house, fault injection."};
-  std::string root = "content";
+  std::string root = ProgramFolders::Find("content");
   int port = 8765;
   Fault always;
   long delayMs = 0, status = 0, dropAfterBytes = -1;
   std::string body;
   bool empty = false;
-  app.add_option("--root", root, "folder to publish")->capture_default_str();
+  app.add_option("--root", root, "folder to publish (default: the sample content shipped with the game)")->capture_default_str();
   app.add_option("--port", port, "port on 127.0.0.1; 0 picks a free one")->capture_default_str()->check(
       CLI::Range(0, 65535));
   auto* delayOpt = app.add_option("--delay-ms", delayMs, "answer every request this late")->check(CLI::Range(0, 120000));

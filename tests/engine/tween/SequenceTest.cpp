@@ -13,10 +13,10 @@ TEST_F(SequenceTest, ZeroDurationStepsAllRunInTheFirstUpdateInInsertionOrder) {
   Color bg{0, 0, 0, 0};
   auto get = [&] { return bg; };
   auto set = [&](Color c) { bg = c; };
-  Tweens::NewSequence()
-      .Append(Tweens::Fade(get, set, 1, 0))
+  Tweens::NewSequence(scene.root())
+      .Append(Tweens::Fade(scene.root(), get, set, 1, 0))
       .AppendCallback([&] { trace.push_back("switch at alpha " + std::to_string(static_cast<int>(bg.a))); })
-      .Append(Tweens::Fade(get, set, 0, 0))
+      .Append(Tweens::Fade(scene.root(), get, set, 0, 0))
       .AppendCallback([&] { trace.push_back("finish at alpha " + std::to_string(static_cast<int>(bg.a))); })
       .OnComplete([&] { trace.push_back("complete"); });
   EXPECT_TRUE(trace.empty());
@@ -38,15 +38,17 @@ TEST_F(SequenceTest, JoinStartsAtTheLastPlacedElementWhichIntervalsAndCallbacksM
       {"after Append", [](Sequence& s, const Tween& a) { s.Append(a); }, 0.0},
       {"after AppendInterval", [](Sequence& s, const Tween& a) { s.Append(a).AppendInterval(0.25f); }, 0.5},
       {"after AppendCallback", [](Sequence& s, const Tween& a) { s.Append(a).AppendCallback([] {}); }, 0.5},
-      {"after Insert", [](Sequence& s, const Tween& a) { s.Append(a).Insert(0.2f, Tweens::Float(0, 1, 0.1f, nullptr)); }, 0.2},
+      {"after Insert",
+       [this](Sequence& s, const Tween& a) { s.Append(a).Insert(0.2f, Tweens::Float(scene.root(), 0, 1, 0.1f, nullptr)); },
+       0.2},
       {"after a delayed Append", [](Sequence& s, const Tween& a) { s.AppendInterval(0.1f).Append(a); }, 0.1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     double started = -1, sequenceStart = Time::time;
-    Tween a = Tweens::Float(0, 1, 0.5f, nullptr);
-    Tween b = Tweens::Float(0, 1, 0.5f, nullptr).OnStart([&] { started = Time::time - sequenceStart; });
-    Sequence s = Tweens::NewSequence();
+    Tween a = Tweens::Float(scene.root(), 0, 1, 0.5f, nullptr);
+    Tween b = Tweens::Float(scene.root(), 0, 1, 0.5f, nullptr).OnStart([&] { started = Time::time - sequenceStart; });
+    Sequence s = Tweens::NewSequence(scene.root());
     c.build(s, a);
     s.Join(b);
     Frames(60);
@@ -59,8 +61,8 @@ TEST_F(SequenceTest, JoinStartsAtTheLastPlacedElementWhichIntervalsAndCallbacksM
 TEST_F(SequenceTest, JoinAfterAnIntervalStartsWhereTheIntervalStarts) {
   // Append(a).AppendInterval(x).Join(b): b runs from a's end, not beside a.
   RectTransform& r = Rect("panel");
-  Tweens::NewSequence()
-      .Append(Tweens::Float(0, 1, 0.5f, nullptr))
+  Tweens::NewSequence(scene.root())
+      .Append(Tweens::Float(scene.root(), 0, 1, 0.5f, nullptr))
       .AppendInterval(0.3f)
       .Join(Tweens::LocalMoveY(r, 100, 0.5f).SetEase(Ease::Linear));
   Frames(29);
@@ -71,12 +73,12 @@ TEST_F(SequenceTest, JoinAfterAnIntervalStartsWhereTheIntervalStarts) {
 
 TEST_F(SequenceTest, TweenEndCallbackAndNextTweenAtOneTimeRunInInsertionOrder) {
   float a = 0;
-  Tweens::NewSequence()
-      .Append(Tweens::To([&] { return a; }, [&](float v) { a = v; }, 1.0f, 0.11f).OnComplete([&] {
+  Tweens::NewSequence(scene.root())
+      .Append(Tweens::To(scene.root(), [&] { return a; }, [&](float v) { a = v; }, 1.0f, 0.11f).OnComplete([&] {
         trace.push_back("a complete at " + std::to_string(a));
       }))
       .AppendCallback([&] { trace.push_back("c"); })
-      .Append(Tweens::Float(0, 1, 0.5f, nullptr).OnStart([&] { trace.push_back("b start"); }));
+      .Append(Tweens::Float(scene.root(), 0, 1, 0.5f, nullptr).OnStart([&] { trace.push_back("b start"); }));
   Frames(6);  // 0.1 s
   EXPECT_TRUE(trace.empty());
   Frames(1);  // 0.117 s passes a's end: a is forced to 1 first
@@ -86,7 +88,7 @@ TEST_F(SequenceTest, TweenEndCallbackAndNextTweenAtOneTimeRunInInsertionOrder) {
 
 TEST_F(SequenceTest, NestedTweenReadsItsStartValueWhenThePlayheadReachesIt) {
   RectTransform& r = Rect("panel");
-  Tweens::NewSequence()
+  Tweens::NewSequence(scene.root())
       .Append(Tweens::LocalMoveY(r, 100, 0.5f).SetEase(Ease::Linear))
       .Append(Tweens::LocalMoveY(r, 200, 0.5f).SetEase(Ease::Linear));
   Frames(45);
@@ -97,7 +99,7 @@ TEST_F(SequenceTest, NestedTweenReadsItsStartValueWhenThePlayheadReachesIt) {
 
 TEST_F(SequenceTest, CallbackIntervalCallbackFiresTheSecondCallbackOnTheFrameTheIntervalEnds) {
   // Pre-initialise, wait 0.1 s, switch.
-  Tweens::NewSequence()
+  Tweens::NewSequence(scene.root())
       .AppendCallback([&] { trace.push_back("prepare " + std::to_string(Time::frameCount)); })
       .AppendInterval(0.1f)
       .AppendCallback([&] { trace.push_back("switch " + std::to_string(Time::frameCount)); });
@@ -112,7 +114,7 @@ TEST_F(SequenceTest, CallbackIntervalCallbackFiresTheSecondCallbackOnTheFrameThe
 
 TEST_F(SequenceTest, InsertPastTheEndExtendsTheSequence) {
   bool done = false;
-  Tweens::NewSequence().Insert(0.5f, Tweens::Float(0, 1, 0.25f, nullptr)).OnComplete([&] { done = true; });
+  Tweens::NewSequence(scene.root()).Insert(0.5f, Tweens::Float(scene.root(), 0, 1, 0.25f, nullptr)).OnComplete([&] { done = true; });
   Frames(44);
   EXPECT_FALSE(done);
   Frames(1);
@@ -128,7 +130,7 @@ TEST_F(SequenceTest, OwnEaseDefaultsToLinearAndRemapsTheTimeline) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     float v = 0;
-    Sequence s = Tweens::NewSequence().Append(Tweens::Float(0, 1, 1, [&](float x) { v = x; }).SetEase(Ease::Linear));
+    Sequence s = Tweens::NewSequence(scene.root()).Append(Tweens::Float(scene.root(), 0, 1, 1, [&](float x) { v = x; }).SetEase(Ease::Linear));
     if (c.setEase) s.SetEase(Ease::OutQuad);
     Frames(30);
     EXPECT_NEAR(v, c.want, 1e-4);
@@ -136,11 +138,11 @@ TEST_F(SequenceTest, OwnEaseDefaultsToLinearAndRemapsTheTimeline) {
   }
 }
 
-TEST_F(SequenceTest, DestroyedTargetStopsItsTweenWhileTheSequenceGoesOn) {
+TEST_F(SequenceTest, DestroyedOwnerStopsItsTweenQuietlyWhileTheSequenceGoesOn) {
   GameObject* doomed = scene.CreateObject("doomed");
   RectTransform& kept = Rect("kept");
   bool complete = false;
-  Tweens::NewSequence()
+  Tweens::NewSequence(scene.root())
       .Append(Tweens::LocalMoveY(doomed->transform(), 100, 0.5f))
       .Join(Tweens::LocalMoveY(kept, 100, 0.5f))
       .AppendCallback([&] { trace.push_back("after"); })
@@ -152,8 +154,22 @@ TEST_F(SequenceTest, DestroyedTargetStopsItsTweenWhileTheSequenceGoesOn) {
   std::vector<std::string> want = {"after"};
   EXPECT_EQ(trace, want);
   EXPECT_TRUE(complete);
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find("doomed"), std::string::npos);
+  EXPECT_TRUE(warnings.empty()) << ::testing::PrintToString(warnings);
+}
+
+TEST_F(SequenceTest, SequenceStopsQuietlyWithItsOwnerAndRunsNoFurtherCallback) {
+  GameObject* owner = scene.CreateObject("dialog");
+  RectTransform& panel = Rect("panel");
+  Tweens::NewSequence(owner)
+      .Append(Tweens::LocalMoveY(panel, 100, 0.5f))
+      .AppendCallback([&] { trace.push_back("closed"); });
+  Frames(10);
+  scene.Destroy(owner);
+  Frames(40);
+  EXPECT_TRUE(trace.empty());
+  EXPECT_LT(panel.localPosition().y, 100);
+  EXPECT_EQ(manager->ActiveCount(), 0);
+  EXPECT_TRUE(warnings.empty()) << ::testing::PrintToString(warnings);
 }
 
 TEST_F(SequenceTest, CompleteJumpsToTheEndWithoutTheCallbacksInside) {
@@ -161,7 +177,7 @@ TEST_F(SequenceTest, CompleteJumpsToTheEndWithoutTheCallbacksInside) {
     SCOPED_TRACE(viaKill ? "Kill(true)" : "Complete()");
     RectTransform& r = Rect("panel");
     int inner = 0, completes = 0;
-    Sequence s = Tweens::NewSequence()
+    Sequence s = Tweens::NewSequence(scene.root())
                      .Append(Tweens::LocalMoveY(r, 100, 0.5f))
                      .AppendCallback([&] { ++inner; })
                      .Append(Tweens::LocalMoveY(r, 300, 0.5f))
@@ -180,7 +196,7 @@ TEST_F(SequenceTest, CompleteJumpsToTheEndWithoutTheCallbacksInside) {
 
 TEST_F(SequenceTest, KillStopsTheTimelineWhereItStands) {
   RectTransform& r = Rect("panel");
-  Sequence s = Tweens::NewSequence()
+  Sequence s = Tweens::NewSequence(scene.root())
                    .Append(Tweens::LocalMoveY(r, 100, 0.5f).SetEase(Ease::Linear))
                    .AppendCallback([&] { trace.push_back("late"); });
   Frames(15);
@@ -194,7 +210,7 @@ TEST_F(SequenceTest, RestartLoopsRewindTheTimelineEachCycle) {
   RectTransform& r = Rect("panel");
   int callbacks = 0, steps = 0;
   bool done = false;
-  Tweens::NewSequence()
+  Tweens::NewSequence(scene.root())
       .Append(Tweens::LocalMoveY(r, 100, 0.5f).SetEase(Ease::Linear))
       .AppendCallback([&] { ++callbacks; })
       .SetLoops(3)
@@ -212,9 +228,9 @@ TEST_F(SequenceTest, RestartLoopsRewindTheTimelineEachCycle) {
 }
 
 TEST_F(SequenceTest, MisuseIsRefusedWithAWarningAndNeverCrashes) {
-  Tween t = Tweens::Float(0, 1, 0.5f, nullptr);
-  Sequence first = Tweens::NewSequence().Append(t);
-  Sequence second = Tweens::NewSequence().Append(t);  // already nested
+  Tween t = Tweens::Float(scene.root(), 0, 1, 0.5f, nullptr);
+  Sequence first = Tweens::NewSequence(scene.root()).Append(t);
+  Sequence second = Tweens::NewSequence(scene.root()).Append(t);  // already nested
   first.Append(first);                                // itself
   Sequence empty;
   empty.Append(t).AppendCallback([] {}).SetEase(Ease::InBack);  // default handle: no-ops
@@ -234,7 +250,7 @@ TEST_F(SequenceTest, MisuseIsRefusedWithAWarningAndNeverCrashes) {
 
 TEST_F(SequenceTest, EndlessTweenInsideASequencePlaysOnce) {
   bool done = false;
-  Tweens::NewSequence().Append(Tweens::Float(0, 1, 0.25f, nullptr).SetLoops(-1)).OnComplete([&] { done = true; });
+  Tweens::NewSequence(scene.root()).Append(Tweens::Float(scene.root(), 0, 1, 0.25f, nullptr).SetLoops(-1)).OnComplete([&] { done = true; });
   Frames(15);
   EXPECT_TRUE(done);
   EXPECT_EQ(warnings.size(), 1u);

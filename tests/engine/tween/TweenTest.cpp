@@ -47,7 +47,7 @@ TEST_F(TweenTest, DelayedTweenStartsAfterItsDelayAndReadsTheValueThen) {
 
 TEST_F(TweenTest, CallbacksOfOneStepRunInTheirFixedOrder) {
   int value = 0;
-  Tweens::To([&] { return value; }, [&](int v) { trace.push_back("value " + std::to_string(v)); value = v; }, 5, 0.0f)
+  Tweens::To(scene.root(), [&] { return value; }, [&](int v) { trace.push_back("value " + std::to_string(v)); value = v; }, 5, 0.0f)
       .OnStart([&] { trace.push_back("start"); })
       .OnUpdate([&] { trace.push_back("update"); })
       .OnStepComplete([&] { trace.push_back("step"); })
@@ -114,7 +114,7 @@ TEST_F(TweenTest, LoopedNumberReachesItsEndForExactlyOneUpdatePerPass) {
   // A frame flipper over two pictures: index = the number truncated, 0 -> 1 over 0.5 s.
   std::vector<int> lastPictureFrames;
   int frame = 0;
-  Tween t = Tweens::Float(0, 1, 0.5f, [&](float v) {
+  Tween t = Tweens::Float(scene.root(), 0, 1, 0.5f, [&](float v) {
               if (static_cast<int>(v) == 1) lastPictureFrames.push_back(frame);
             })
                 .SetEase(Ease::Linear)
@@ -219,7 +219,7 @@ TEST_F(TweenTest, TwoTweensOnOnePropertyTheLaterWriterWinsEachFrame) {
 
 TEST_F(TweenTest, FadeChangesOnlyAlphaAndKeepsOtherChangesToTheColour) {
   Color color{1, 1, 1, 1};
-  Tweens::Fade([&] { return color; }, [&](Color c) { color = c; }, 0.0f, 0.5f).SetEase(Ease::Linear);
+  Tweens::Fade(scene.root(), [&] { return color; }, [&](Color c) { color = c; }, 0.0f, 0.5f).SetEase(Ease::Linear);
   Frames(15);
   color.r = 0.2f;  // someone else tints the image meanwhile
   Frames(15);
@@ -240,24 +240,44 @@ TEST_F(TweenTest, WorldMoveAndAnchoredPositionReachTheirTargets) {
   EXPECT_EQ(other.anchoredPosition, (Vector2{30, 40}));
 }
 
-TEST_F(TweenTest, TweenOfADestroyedObjectStopsQuietlyWithAWarning) {
-  GameObject* go = scene.CreateObject("header");
-  int completes = 0;
-  Tween t = Tweens::LocalMoveY(go->transform(), 609, 0.25f).OnComplete([&] { ++completes; });
-  Frames(5);
-  scene.Destroy(go);
-  Frames(30);
+// An owner going is a normal event: its tweens stop at their next step, without a warning
+// and without their complete, and no callback runs after the owner has gone.
+TEST_F(TweenTest, TweenStopsQuietlyWhenItsOwnerIsDestroyed) {
+  for (bool ownerIsComponent : {false, true}) {
+    SCOPED_TRACE(ownerIsComponent ? "a component owns it" : "it moves its object");
+    GameObject* go = scene.CreateObject("header");
+    Component* owner = go->AddComponent<Component>();
+    int completes = 0, updates = 0;
+    Tween t = ownerIsComponent ? Tweens::Float(owner, 0, 1, 0.25f, [&](float) { ++updates; })
+                               : Tweens::LocalMoveY(go->transform(), 609, 0.25f).OnUpdate([&] { ++updates; });
+    t.OnComplete([&] { ++completes; });
+    Frames(5);
+    if (ownerIsComponent)
+      scene.Destroy(owner);
+    else
+      scene.Destroy(go);
+    int updatesBefore = updates;
+    Frames(30);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_EQ(completes, 0);
+    EXPECT_EQ(updates, updatesBefore + 1);  // the frame of the destroy still steps it
+    EXPECT_EQ(manager->ActiveCount(), 0);
+    EXPECT_TRUE(warnings.empty()) << ::testing::PrintToString(warnings);
+  }
+}
+
+TEST_F(TweenTest, TweenWithoutAnOwnerIsRefusedWithAnError) {
+  const Component* none = nullptr;
+  Tween t = Tweens::Float(none, 0, 1, 0.25f, nullptr);
   EXPECT_FALSE(t.IsActive());
-  EXPECT_EQ(completes, 0);
-  EXPECT_EQ(manager->ActiveCount(), 0);
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find("header"), std::string::npos);
+  EXPECT_NE(warnings[0].find("without an owner"), std::string::npos);
 }
 
 TEST_F(TweenTest, TweenCreatedInATweenCallbackStartsOnTheNextStep) {
   RectTransform& r = Rect("header");
   long startedAt = -1;
-  Tweens::Float(0, 1, 0.0f, nullptr).OnComplete([&] {
+  Tweens::Float(scene.root(), 0, 1, 0.0f, nullptr).OnComplete([&] {
     Tweens::LocalMoveY(r, 609, 0.25f).OnStart([&] { startedAt = Time::frameCount; });
   });
   Frames(1);
@@ -280,7 +300,7 @@ TEST_F(TweenTest, IndependentUpdateRunsWhileGameTimeIsFrozen) {
 TEST_F(TweenTest, KillAllStopsEverythingWhereItStands) {
   RectTransform& r = Rect("panel");
   Tweens::LocalMoveY(r, 100, 1.0f).SetEase(Ease::Linear);
-  Tweens::NewSequence().AppendInterval(1).AppendCallback([&] { trace.push_back("late"); });
+  Tweens::NewSequence(scene.root()).AppendInterval(1).AppendCallback([&] { trace.push_back("late"); });
   EXPECT_EQ(manager->ActiveCount(), 2);
   Frames(30);
   manager->KillAll();
@@ -292,7 +312,7 @@ TEST_F(TweenTest, KillAllStopsEverythingWhereItStands) {
 
 TEST_F(TweenTest, AnExceptionInACallbackEndsOnlyThatTween) {
   RectTransform& r = Rect("panel");
-  Tweens::Float(0, 1, 0.1f, [](float) { throw std::runtime_error("boom"); });
+  Tweens::Float(scene.root(), 0, 1, 0.1f, [](float) { throw std::runtime_error("boom"); });
   Tweens::LocalMoveY(r, 10, 0.1f);
   Frames(10);
   EXPECT_FLOAT_EQ(r.localPosition().y, 10);

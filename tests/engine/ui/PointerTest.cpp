@@ -42,7 +42,7 @@ struct PointerTest : UiFixture {
     t.pivot = {0, 1};
     Vector2 parentTopLeft{0, 0};
     if (parent != canvas) {
-      UiSystem::ObjectInfo pi = ui->Find(parent->Path());
+      UiProbe::ObjectInfo pi = probe->Find(parent->Path());
       parentTopLeft = {pi.reference.x, pi.reference.y};
     }
     t.anchoredPosition = {x - parentTopLeft.x, -(y - parentTopLeft.y)};
@@ -52,9 +52,9 @@ struct PointerTest : UiFixture {
   }
   Recorder* Record(GameObject* go, const std::string& tag) { return go->AddComponent<Recorder>(&events, tag); }
   void Tap(Vector2 p) {
-    ui->PointerDown(p);
+    probe->PointerDown(p);
     Frames(1);
-    ui->PointerUp(p);
+    probe->PointerUp(p);
     Frames(1);
   }
 };
@@ -77,10 +77,10 @@ TEST_F(PointerTest, PressOnOneControlAndReleaseOnAnotherIsNoClick) {
   Build(750, 1334);
   Record(Element(canvas, "a", 0, 0, 100, 100), "a");
   Record(Element(canvas, "b", 200, 0, 100, 100), "b");
-  ui->PointerDown({50, 50});
+  probe->PointerDown({50, 50});
   Frames(1);
-  ui->PointerMove({250, 50});
-  ui->PointerUp({250, 50});
+  probe->PointerMove({250, 50});
+  probe->PointerUp({250, 50});
   Frames(1);
   // Up goes to the pressed control wherever the release happens; no click anywhere.
   std::vector<std::string> want = {"a:enter", "a:down", "a:exit", "b:enter", "a:up"};
@@ -118,17 +118,17 @@ TEST_F(PointerTest, DragOfTenPixelsInAScrollViewCancelsTheClickOfAnItem) {
   scroll->viewport = &viewport->transform();
 
   float px = 750.0f / 750;  // window pixels per reference unit here
-  ui->PointerDown({300, 150});
+  probe->PointerDown({300, 150});
   Frames(1);
-  ui->PointerMove({300, 150 - 9.9f / px});  // under the threshold: still a tap
-  ui->PointerUp({300, 150 - 9.9f / px});
+  probe->PointerMove({300, 150 - 9.9f / px});  // under the threshold: still a tap
+  probe->PointerUp({300, 150 - 9.9f / px});
   Frames(1);
   EXPECT_EQ(events.back(), "item:click");
   events.clear();
-  ui->PointerDown({300, 150});
+  probe->PointerDown({300, 150});
   Frames(1);
-  ui->PointerMove({300, 150 - 10 / px});  // drags up by 10: the list takes over
-  ui->PointerUp({300, 150 - 10 / px});
+  probe->PointerMove({300, 150 - 10 / px});  // drags up by 10: the list takes over
+  probe->PointerUp({300, 150 - 10 / px});
   Frames(1);
   EXPECT_EQ(events, (std::vector<std::string>{"item:down", "item:up"}));
   EXPECT_LT(scroll->verticalNormalizedPosition(), 1.0f);
@@ -142,9 +142,9 @@ TEST_F(PointerTest, ScrollPositionOneIsTheTopAndContentThatFitsDoesNotMove) {
   scroll->content = &content->transform();
   EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
   scroll->SetVerticalNormalizedPosition(0);
-  EXPECT_FLOAT_EQ(ui->Find("Canvas/ScrollView/Content").reference.y, -600);
+  EXPECT_FLOAT_EQ(probe->Find("Canvas/ScrollView/Content").reference.y, -600);
   scroll->SetVerticalNormalizedPosition(1);
-  EXPECT_FLOAT_EQ(ui->Find("Canvas/ScrollView/Content").reference.y, 0);
+  EXPECT_FLOAT_EQ(probe->Find("Canvas/ScrollView/Content").reference.y, 0);
   content->transform().sizeDelta = {750, 300};
   Vector2 before = content->transform().anchoredPosition;
   scroll->ScrollBy({0, 200});
@@ -166,15 +166,15 @@ TEST_F(PointerTest, TapsLandWherePointedAtEveryWindowSize) {
     Element(canvas, "neighbour", 541, 1200, 40, 40);
     Frames(1);
     // Just inside the target's right edge, and just outside it on the neighbour.
-    EXPECT_TRUE(ui->TapObject("Canvas/target"));
+    EXPECT_TRUE(probe->TapObject("Canvas/target"));
     Frames(2);
     Tap({539, 1220});
     Tap({542, 1220});
     EXPECT_EQ(std::count(events.begin(), events.end(), "t:click"), 2);
 
     // Screen point of the target's centre, converted back into its local space.
-    UiSystem::ObjectInfo info = ui->Find("Canvas/target");
-    Vector2 screen = ui->ReferenceToScreen({520, 1220});
+    UiProbe::ObjectInfo info = probe->Find("Canvas/target");
+    Vector2 screen = ui->input()->ReferenceToScreen({520, 1220});
     Vector2 local;
     ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(target->transform(), screen, nullptr, local));
     EXPECT_NEAR(local.x, 20, 0.01);  // pivot at the top-left corner, y up
@@ -185,7 +185,7 @@ TEST_F(PointerTest, TapsLandWherePointedAtEveryWindowSize) {
     EXPECT_NEAR(info.windowPixels.x, (c.w - 750 * s) / 2 + 500 * s, 0.01);
     // A point outside the rectangle still converts (the rectangle's plane).
     ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(target->transform(),
-                                                                         ui->ReferenceToScreen({0, 0}), nullptr, local));
+                                                                         ui->input()->ReferenceToScreen({0, 0}), nullptr, local));
     EXPECT_NEAR(local.x, -500, 0.05);
     EXPECT_NEAR(local.y, 1200, 0.05);
     ui.reset();

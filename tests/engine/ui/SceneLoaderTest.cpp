@@ -79,7 +79,7 @@ TEST_F(SceneLoaderTest, FieldsReferencesAndBoundMethodsAreSetBeforeAnyAwake) {
   EXPECT_EQ(order, std::vector<std::string>{"awake:a"});
   Frames(1);
   EXPECT_EQ(order, (std::vector<std::string>{"awake:a", "start:a"}));
-  EXPECT_TRUE(ui->TapObject("Canvas/b/c"));
+  EXPECT_TRUE(UiFixture::probe->TapObject("Canvas/b/c"));
   Frames(1);
   EXPECT_EQ(order.back(), "pressed:a");
 }

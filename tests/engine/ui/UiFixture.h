@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/UiSystem.h"
+#include "engine/automation/UiProbe.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderTarget.h"
@@ -13,13 +15,18 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/sceneio/SceneLoader.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/PointerInput.h"
+#include "tests/support/Frames.h"
+#include "tests/support/HeadlessUi.h"
 
-// A scene with an offscreen UI system of a given size, the real assets, and the log
-// lines written while the test runs.
+// A scene with its tween manager and an offscreen UI system of a given size, the real
+// assets, and the log lines written while the test runs.
 struct UiFixture : ::testing::Test {
   std::unique_ptr<Scene> scene;
+  std::unique_ptr<TweenManager> tweens;
   std::unique_ptr<UiSystem> ui;
+  std::unique_ptr<UiProbe> probe;  // finds and taps as the automation does
   std::vector<std::string> logs;
   int sink = 0;
 
@@ -34,20 +41,19 @@ struct UiFixture : ::testing::Test {
   }
   void TearDown() override {
     Log::RemoveSink(sink);
+    probe.reset();
     ui.reset();
+    tweens.reset();
     scene.reset();
   }
   void Start(int width, int height) {
     scene = std::make_unique<Scene>();
-    UiSystem::Options o;
-    o.width = width;
-    o.height = height;
-    o.offscreen = true;
-    ui = std::make_unique<UiSystem>(o);
-    ui->Attach(*scene);
+    tweens = std::make_unique<TweenManager>(*scene);
+    ui = AttachHeadlessUi(*scene, width, height);
+    probe = std::make_unique<UiProbe>(*ui->input());
   }
   void Frames(int n = 1) {
-    for (int i = 0; i < n; ++i) scene->Frame(1.0f / 60);
+    StepFrames(*scene, n);
   }
   // Pixel of the last frame at window pixel (x, y from the top-left) as 0xRRGGBB.
   unsigned Pixel(int x, int y) {

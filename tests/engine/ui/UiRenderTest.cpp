@@ -126,7 +126,7 @@ TEST_F(UiRenderTest, TemplateInstancesAreBuiltUnderTheirParent) {
 
 TEST_F(UiRenderTest, FindReportsTextPictureAlphaAndRectangles) {
   Load(450, 800);
-  UiSystem::ObjectInfo pic = ui->Find("Canvas/Picture");
+  UiProbe::ObjectInfo pic = probe->Find("Canvas/Picture");
   EXPECT_TRUE(pic.exists && pic.activeInHierarchy);
   EXPECT_EQ(pic.picture, "scene/test/pattern");
   EXPECT_EQ(pic.reference, (Rect{25, 47, 200, 150}));
@@ -134,12 +134,12 @@ TEST_F(UiRenderTest, FindReportsTextPictureAlphaAndRectangles) {
   EXPECT_NEAR(pic.windowPixels.x, (450 - 750 * scale) / 2 + 25 * scale, 1e-3);
   EXPECT_NEAR(pic.windowPixels.y, 47 * scale, 1e-3);
   EXPECT_NEAR(pic.windowPixels.width, 200 * scale, 1e-3);
-  EXPECT_NE(ui->Find("Canvas/Story").text.find("探偵"), std::string::npos);
-  EXPECT_FLOAT_EQ(ui->Find("Canvas/HalfPanel/fill").alpha, 0.5f);
-  EXPECT_FALSE(ui->Find("Canvas/nothing").exists);
+  EXPECT_NE(probe->Find("Canvas/Story").text.find("探偵"), std::string::npos);
+  EXPECT_FLOAT_EQ(probe->Find("Canvas/HalfPanel/fill").alpha, 0.5f);
+  EXPECT_FALSE(probe->Find("Canvas/nothing").exists);
   scene->root().Find("Canvas/Picture")->SetActive(false);
-  EXPECT_FALSE(ui->Find("Canvas/Picture").activeInHierarchy);
-  EXPECT_FALSE(ui->TapObject("Canvas/Picture"));
+  EXPECT_FALSE(probe->Find("Canvas/Picture").activeInHierarchy);
+  EXPECT_FALSE(probe->TapObject("Canvas/Picture"));
 }
 
 TEST_F(UiRenderTest, FadesChangeOnlyAlphaOverTheirDuration) {

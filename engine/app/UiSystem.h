@@ -1,0 +1,63 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/scene/StageHook.h"
+
+union SDL_Event;
+class EventSystem;
+class FrameRenderer;
+class PointerInput;
+class RenderTarget;
+class Scene;
+
+// The app's window on one scene: owns the window (or the offscreen target), the frame
+// renderer and the scene's pointer input, and translates the SDL events the app loop
+// pumps into pointer input, resizes and redraws. main and the test harness make one per
+// run; the app loop feeds it events, runs the scene frame, then calls Render. The
+// automation finds and taps through a UiProbe on its input.
+class UiSystem {
+ public:
+  struct Options {
+    int width = 450;
+    int height = 800;
+    bool offscreen = false;  // headless: draw into a software surface
+    bool resizable = true;
+    std::string title = "Zuiketsu";
+  };
+
+  explicit UiSystem(const Options& options);
+  ~UiSystem();
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  // Adds the pointer-event and end-of-frame steps to the scene, for as long as this
+  // UiSystem lives. Call once.
+  void Attach(Scene& scene);
+  void HandleSdlEvent(const SDL_Event& event);
+  // Draws and presents when something changed since the last frame drawn (or when forced);
+  // returns whether it drew.
+  bool Render(bool force = false);
+  bool Screenshot(const std::string& pngPath);
+  // Offscreen: new size. Window: sets the window's size.
+  void Resize(int width, int height);
+  int width() const;
+  int height() const;
+
+  // Null until Attach.
+  PointerInput* input() const { return _input.get(); }
+  EventSystem* events() const;
+  RenderTarget& target() const { return *_target; }
+
+ private:
+  void ScreenResized();
+
+  std::unique_ptr<RenderTarget> _target;
+  std::unique_ptr<FrameRenderer> _renderer;
+  std::unique_ptr<PointerInput> _input;
+  Scene* _scene = nullptr;
+  bool _touchDown = false;  // a finger is down: ignore the mouse events SDL makes from it
+  // Last, so the steps leave the scene before what they use goes.
+  StageHook _pointerStep;
+  StageHook _endOfFrame;
+};
