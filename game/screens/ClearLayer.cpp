@@ -47,13 +47,12 @@ void ClearLayer::Initialize() {
     ResultScreen::ShowRectangleOrBanner(_AD);
   }
 
-  Tweens::NewSequence()
+  Tweens::NewSequence(*this)
       .AppendInterval(PARTICLE_DELAY)
       .AppendCallback([this] {
         if (auto* particles = ParticleManager::Instance())
           particles->PlayParticle("clear", Vector3{0, 2, 10}, ParticleScale);
-      })
-      .SetTarget(this);
+      });
   ResultScreen::PlaySound("stage_clear");
 }
 

@@ -231,7 +231,7 @@ void NextLayer::showWarp() {
   ResultScreen::PlaySound("warp");
   RectTransform& bg = _warpBg->transform();
   RectTransform& text = _warpText->transform();
-  Tweens::NewSequence()
+  Tweens::NewSequence(*this)
       .AppendInterval(0.3f)
       .AppendCallback([&bg, &text] {
         Tweens::Scale(bg, Vector3{3.5f, 3.5f, 0}, 3);
@@ -258,8 +258,7 @@ void NextLayer::showWarp() {
         SetActive(_touchBlock, false);
         SetActive(_warpBg ? _warpBg->gameObject() : nullptr, false);
         SetActive(_warpText ? _warpText->gameObject() : nullptr, false);
-      })
-      .SetTarget(this);
+      });
 }
 
 void NextLayer::OnPointerClickBtnShare() {
