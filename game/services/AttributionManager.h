@@ -1,12 +1,20 @@
 #pragma once
 #include "engine/scene/SingletonComponent.h"
 
-// Reports the completion of a campaign case to the install-attribution service. The
-// answer screen calls SendAttributionEvent once per device for the campaign case.
-// Placeholder until the attribution service is connected: the event is written to the
-// log only.
+// Connects to the install-attribution service when first enabled and on every return to
+// the foreground, and reports the completion of a campaign case (the answer screen calls
+// SendAttributionEvent with the case number).
 class AttributionManager : public SingletonComponent<AttributionManager> {
  public:
-  // Sends the event "level_start_" followed by eventVal in decimal.
+  static constexpr const char* EVENT_PREFIX = "level_start_";
+
+  // Sends "level_start_" followed by eventVal in decimal.
   void SendAttributionEvent(int eventVal);
+
+ protected:
+  void Start() override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  static void Connect();
 };

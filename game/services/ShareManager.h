@@ -1,14 +1,22 @@
 #pragma once
+#include <optional>
 #include <string>
 
-#include "engine/scene/Routine.h"
 #include "engine/scene/SingletonComponent.h"
 
-// Opens the share sheet with a text. The answer screen starts the routine _Share on it
-// directly. Placeholder until the share sheet is connected: the text is written to the
-// log only.
+// Opens the share sheet with a text and the app's link (the content's ShareLink). The
+// settings dialog calls Share; screens that run routines themselves start _Share on this
+// manager. No message (nullopt) shares the default text with the hashtag; an empty one
+// shares the empty text.
 class ShareManager : public SingletonComponent<ShareManager> {
  public:
-  void Share(std::string message);
-  Routine _Share(std::string message);
+  static constexpr const char* DEFAULT_TEXT = "あなたのレビューで事件は早期解決する";
+  static constexpr const char* HASHTAG = "#Zuiketsu";
+  static constexpr float SHARE_DELAY = 1.0f;
+
+  void Share(std::optional<std::string> message);
+  Routine _Share(std::optional<std::string> message);
+
+  // The default text: DEFAULT_TEXT, a tab, a space, the hashtag, a space, the store link.
+  static std::string DefaultText();
 };

@@ -82,17 +82,6 @@ struct Results : ::testing::Test {
     }
     return out;
   }
-  std::vector<std::string> Log() {
-    std::vector<std::string> lines;
-    nlohmann::json state = State();
-    for (auto& l : state["log"]) lines.push_back(l["text"]);
-    return lines;
-  }
-  int Count(const std::vector<std::string>& lines, const std::string& part) {
-    int n = 0;
-    for (auto& l : lines) n += l.find(part) != std::string::npos;
-    return n;
-  }
   // Steps frames until the trap pop-up of `screen` shows; the seconds it took.
   double UntilTrap(const std::string& screen, double limit = 3) {
     for (int f = 1; f <= limit * 60; ++f) {
@@ -275,7 +264,10 @@ TEST_F(Results, TheShareTextNamesTheSolvedSection) {
   EXPECT_NE(text.find("第2問"), std::string::npos) << text;
   State();
   EXPECT_TRUE(Tap("NextLayer/btn_share"));
-  EXPECT_EQ(Count(Log(), text), 1);
+  game->Advance(1.5);
+  auto attempts = State()["share"]["attempts"];
+  ASSERT_FALSE(attempts.empty());
+  EXPECT_EQ(attempts[0]["text"], text);
 }
 
 TEST_F(Results, FinishingTheLastCaseReturnsToTheListWithTheFrontierAtZero) {
@@ -315,7 +307,8 @@ TEST_F(Results, TheAttributionEventGoesOncePerDeviceForTheCampaignCase) {
     State();
     Enter("NextLayer");
     SCOPED_TRACE("solved " + std::to_string(s.stage) + "/" + std::to_string(s.section));
-    EXPECT_EQ(Count(Log(), "attribution event level_start_1"), s.sent ? 1 : 0);
+    nlohmann::json sent = s.sent ? nlohmann::json::array({"level_start_1"}) : nlohmann::json::array();
+    EXPECT_EQ(State()["attribution"]["events"], sent);
   }
   EXPECT_EQ(PlayerPrefs::GetInt("CPE_CLEAR_2"), 1);
 }
