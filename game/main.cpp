@@ -69,7 +69,6 @@ int main(int argc, char** argv) {
     config.recordShares = true;
   }
   // A window run asks yes/no questions through the desktop's message box.
-  config.askWithMessageBox = !automation && !headless;
   App app(config);
   g_app = &app;
   std::signal(SIGINT, OnSignal);

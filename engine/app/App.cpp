@@ -29,7 +29,6 @@ App::App(AppConfig config) : _config(std::move(config)) {
   if (_config.recordOpenedUrls) UrlOpener::SetRecording(true);
   if (_config.recordShares) ShareSheet::SetRecording(true);
   NativeDialog::Reset();
-  NativeDialog::UseMessageBox(_config.askWithMessageBox);
   Build();
 }
 

@@ -3,11 +3,10 @@
 #include <optional>
 #include <string>
 
-// The platform's yes/no dialog: the labels of its three buttons (yes, no, close) are set
-// beforehand, then a message is asked with yes and no and answered once through a callback
-// on the main thread. A window run asks through the desktop's message box; automation,
-// headless runs and tests keep the question waiting until Answer is called. A question asked
-// while another still waits replaces it: the earlier one is never answered.
+// The game's way of asking a yes/no question: the labels of the three buttons (yes, no,
+// close) are set beforehand, then a message is asked and answered once through a callback
+// on the main thread. It asks through the platform's SystemDialog (drawn in the game on the
+// desktop, so the frame loop never waits).
 class NativeDialog {
  public:
   struct Question {
@@ -16,16 +15,14 @@ class NativeDialog {
   };
 
   static void SetLabel(const std::string& yes, const std::string& no, const std::string& close);
+  // A question asked while another is shown replaces it; the earlier one is answered no.
   static void ShowDialog(const std::string& message, std::function<void(bool)> callback);
 
-  // The question waiting for an answer, if any.
+  // The question on screen, if any.
   static std::optional<Question> Pending();
-  // Answers the waiting question; false when none waits.
+  // Answers the shown question; false when none is shown.
   static bool Answer(bool yes);
 
-  // true: ask through the desktop's message box (a window run); false: keep questions
-  // waiting for Answer.
-  static void UseMessageBox(bool on);
-  // Drops a waiting question and the labels (a new run in the same process).
+  // Drops the labels (a new run in the same process).
   static void Reset();
 };

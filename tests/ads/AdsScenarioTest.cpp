@@ -15,6 +15,8 @@
 #include "game/ads/MaxAdManager.h"
 #include "game/ads/RectangleManagers.h"
 #include "game/ads/TrapSequence.h"
+#include "game/content/RemoteDataManager.h"
+#include "game/content/Status.h"
 #include "game/core/GameManager.h"
 #include "game/ui/LayerManager.h"
 #include "tests/support/GameHarness.h"
@@ -220,7 +222,9 @@ TEST_F(AdsGame, ARewardIsDispatchedByTheRewardStatus) {
   EXPECT_TRUE(Tap("AdCanvas/Rewarded/btn_close"));
   Advance(1);
 
-  // 4: every rectangle is gone before the clear screen comes in.
+  // 4: every rectangle is gone before the clear screen comes in. With rectangles off the
+  // clear screen opens with the banner, so a rectangle seen there is one left over.
+  const_cast<Status*>(RemoteDataManager::Instance()->GetStatus())->RectangleOn = 0;
   RectangleManager::Instance()->ShowRectangle();
   Advance(0.1);
   ASSERT_TRUE(AnyRectangleVisible());

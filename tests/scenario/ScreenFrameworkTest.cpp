@@ -18,7 +18,6 @@
 #include "game/ui/DialogBase.h"
 #include "game/ui/LayerBase.h"
 #include "game/ui/LayerManager.h"
-#include "game/ui/ParticleManager.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/GameHarness.h"
 
@@ -424,10 +423,9 @@ TEST_F(ScreenFramework, ScreenshotOfADialogOverTheDimmingImage) {
 }
 
 TEST_F(ScreenFramework, ScreenshotOfTheClearBurstOverTheClearedScreen) {
+  // The cleared screen plays its own burst 0.1 s after opening.
   layers().SetLayer("ClearLayer");
-  game->Advance(0.2);
-  ASSERT_NE(ParticleManager::Instance()->PlayParticle("clear", Vector3{0, 330, 0}, 1.0f), nullptr);
-  game->Advance(0.4);
+  game->Advance(0.6);
   ASSERT_TRUE(game->Do({{"cmd", "screenshot"}, {"path", ShotPath("clear_burst")}})["ok"]);
   EXPECT_EQ(State()["particles"], 1);
   game->Advance(3);
