@@ -1,11 +1,14 @@
 #include "engine/automation/AutomationDriver.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <utility>
 
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Time.h"
 
 AutomationDriver::AutomationDriver(App& app) : _app(app) {
@@ -26,6 +29,25 @@ AutomationDriver::AutomationDriver(App& app) : _app(app) {
     if (frames < 0 || frames > 216000) throw std::invalid_argument("frames out of range");
     _app.Advance(static_cast<int>(frames));
     return {{"frames", frames}, {"time", Time::time}};
+  });
+  AddCommand("settle", [this](const nlohmann::json& c) -> nlohmann::json {
+    // The virtual clock does not wait for the network: a script that advances two seconds
+    // may outrun a real download. This runs frames until the transfers are through, sleeping
+    // on their sockets between frames rather than spinning; the time-out is real time.
+    double timeout = c.value("timeout", 10.0);
+    if (!std::isfinite(timeout) || timeout < 0 || timeout > 3600) throw std::invalid_argument("timeout out of range");
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeout));
+    HttpClient& http = HttpClient::Instance();
+    long frames = 0;
+    while (http.inFlight() > 0 && !_app.quitRequested()) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (left <= 0) break;
+      http.Wait(static_cast<int>(std::min<long long>(left, 16)));
+      _app.Advance(1);
+      ++frames;
+    }
+    return {{"frames", frames}, {"time", Time::time}, {"pending", http.inFlight()}};
   });
   AddCommand("state", [this](const nlohmann::json&) -> nlohmann::json {
     nlohmann::json s = {{"frame", Time::frameCount}, {"time", Time::time}, {"realtime", Time::realtimeSinceStartup}};
