@@ -28,6 +28,7 @@ class GameHarness {
   App& app() { return *_app; }
   UiSystem& ui() { return *_ui; }
   UiProbe& probe() { return *_probe; }
+  AutomationDriver& driver() { return *_driver; }
   const std::string& dataDir() const { return _dataDir; }
 
   static std::string AssetsDir();
