@@ -45,6 +45,8 @@ TEST(HostileCommands, OutOfRangeNumbersHugeSurfacesAndOverlongLinesGetAnErrorAns
       {R"({"cmd":"ads","format":"banner","latency":1e300})", "\"latency\" must be a number from 0 to 3600"},
       {R"({"cmd":"ad_call","op":"ShowRewardedAd","rewardStatus":3e9})", "\"rewardStatus\" must be a whole number"},
       {R"({"cmd":"ad_call","op":"ShowRectangle","slot":6})", "\"slot\" must be a whole number from 0 to 5"},
+      {R"({"cmd":"share_fail","times":1e300})", "\"times\" must be a whole number from 0 to 1000000"},
+      {R"({"cmd":"attribution","level":2147483648})", "\"level\" must be a whole number from 0 to 2147483647"},
       {Nested(40), "nested deeper than 32"},
       {R"({"cmd":"state","pad":")" + std::string(70000, 'x') + "\"}", "command line longer than 65536 bytes"},
   };
