@@ -12,6 +12,7 @@
 #include "engine/platform/ControllerRumble.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/ProgramFolders.h"
+#include "engine/render/RenderTarget.h"
 #include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
 
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
     // Nor the desktop's clipboard: shares are recorded.
     config.recordShares = true;
   }
+  // A window run asks yes/no questions through the desktop's message box.
+  config.askWithMessageBox = !automation && !headless;
   App app(config);
   g_app = &app;
   std::signal(SIGINT, OnSignal);
@@ -77,6 +80,10 @@ int main(int argc, char** argv) {
   uiOptions.height = height;
   uiOptions.offscreen = automation || headless;
   UiSystem ui(uiOptions);
+  if (!uiOptions.offscreen && ui.target().offscreen()) {
+    Log::Error("no window could be opened; start the game from a desktop session, or with --headless to run without one");
+    return 1;
+  }
   ui.Attach(app.scene());
   app.AddEventHandler([&ui](const SDL_Event& e) { ui.HandleSdlEvent(e); });
   if (!uiOptions.offscreen) app.AddAfterFrame([&ui] { ui.Render(); });

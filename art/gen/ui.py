@@ -354,6 +354,7 @@ def qa():
     put("Image/layer/qa/btn_qa", 280, 100, plate(280, 100, "brass", "question"), "questionnaire answer plate (yes / no caption is text)")
     put("Image/layer/qa/btn_next", 300, 100, plate(300, 100, "brass", "next"), "questionnaire next plate")
     put("Image/layer/qa/btn_end", 300, 100, plate(300, 100, "green", "check"), "questionnaire end plate")
+    put("Image/layer/qa/btn_answer", 600, 110, plate(600, 110, "brass"), "questionnaire answer plate, wide enough for a whole answer as its caption (caption is text)")
 
 
 def tutorial():

@@ -12,6 +12,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/ShareSheet.h"
+#include "engine/platform/NativeDialog.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/TextAssets.h"
 #include "engine/scene/Time.h"
@@ -27,6 +28,8 @@ App::App(AppConfig config) : _config(std::move(config)) {
   if (_config.audio == AppConfig::AudioMode::Silent) Audio::UseSilent();
   if (_config.recordOpenedUrls) UrlOpener::SetRecording(true);
   if (_config.recordShares) ShareSheet::SetRecording(true);
+  NativeDialog::Reset();
+  NativeDialog::UseMessageBox(_config.askWithMessageBox);
   Build();
 }
 
@@ -66,6 +69,7 @@ void App::Teardown() {
 void App::RunRealTime(bool pollEvents) {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
+  Time::wallClock = true;
   while (!_quit) {
     if (pollEvents) {
       SDL_Event e;

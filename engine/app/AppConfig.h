@@ -19,4 +19,7 @@ struct AppConfig {
   bool recordOpenedUrls = false;
   // Shares are recorded instead of put on the desktop's clipboard (scripted runs).
   bool recordShares = false;
+  // Yes/no questions go to the desktop's message box (a window run); otherwise they wait
+  // for an answer from the automation driver.
+  bool askWithMessageBox = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "game/app/AdsAutomation.h"
+#include "game/app/DialogAutomation.h"
 #include "game/app/HouseAutomation.h"
 #include "game/app/PlayAutomation.h"
 #include "game/content/RemoteDataManager.h"
@@ -138,6 +139,7 @@ void RegisterGameAutomation(AutomationDriver& driver) {
     return nlohmann::json::object();
   });
   RegisterPlayAutomation(driver);
+  RegisterDialogAutomation(driver);
   driver.AddCommand("call", [&driver](const nlohmann::json& c) -> nlohmann::json {
     // Game operations a tester may trigger directly (the hidden control, the offline retry).
     std::string op = c.at("op").get<std::string>();

@@ -1,13 +1,24 @@
 #pragma once
 #include <string>
 
-#include "game/dialogs/PlaceholderDialog.h"
+#include "game/ui/DialogBase.h"
 
-// The review request. Its content is still to be built: the scene shows a
-// placeholder panel with a close button. The play screen's prompt hands it the
-// default request text before opening it.
-class ReviewDialog : public PlaceholderDialog {
+// The request for a store review. The play screen prepares it with SetDefaultEvent every few
+// questions; the hint dialog prepares it with SetHintEvent as a way to pay for a hint. Either
+// way the caller then opens it by name. Its close leaves the dimming to the dialog beneath.
+class ReviewDialog : public DialogBase {
  public:
-  void SetDefaultEvent(const std::string& text) { defaultText = text; }
-  std::string defaultText;
+  void Create() override;
+  // The review button opens the store page and records the review; the message is reviewText.
+  void SetDefaultEvent(const std::string& reviewText);
+  // The same, and the review also unlocks the hint of the hint dialog.
+  void SetHintEvent(const std::string& hitText);
+  void OnPointerBtnClose();
+  void OnPointerBtnReview();
+  void OnPointerBtnReviewHint();
+
+ private:
+  void SetReviewEvent(void (ReviewDialog::*handler)(), const std::string& text);
+  // Opens the store page, records the review and closes.
+  void Review(bool forHint);
 };

@@ -1,12 +1,35 @@
 #pragma once
-#include "game/ui/LayerBase.h"
+#include <vector>
 
-// The case-file list pages. Its content is still to be built: the scene shows a placeholder
-// panel. Entering it installs the header's back button, which returns to the play screen, header shown.
-class ListLayer : public LayerBase {
+#include "engine/sceneio/LayoutFields.h"
+#include "game/ui/LayerBase.h"
+#include "game/ui/UIManager.h"
+
+class GameObject;
+
+// The case-file list, reached from the header's list button: the player picks one of
+// the four kinds of case file and flicks through its pages; the header's back button
+// returns to the play screen. The page turns are announced through UIManager.FlickDialog.
+class ListLayer : public LayerBase, public LayoutFields {
  public:
-  void Initialize() override {
-    LayerBase::Initialize();
-    SetBackButton("PlayLayer", true);
-  }
+  void Create() override;
+  void Initialize() override;
+  void LoadLayoutFields(FieldReader& fields) override;
+
+  void OnPointerBtnBack();
+  void FlickRightCallback();
+  void FlickLeftCallback();
+
+  // Set in the scene; the screen's logic does not use them.
+  std::vector<GameObject*> CaseList, CaseLockList, CaseOpenList;
+  std::vector<GameObject*> SiteList, SiteLockList, SiteOpenList;
+  std::vector<GameObject*> SuspectList, SuspectLockList, SuspectOpenList;
+  std::vector<GameObject*> SpecialList, SpecialLockList, SpecialOpenList;
+  UIManager::DialogType _selectDialog = UIManager::DialogType::CaseBackground;
+
+ private:
+  void Select(UIManager::DialogType type);
+  // The marks that show the player the kind picked and the page: the highlight over
+  // the kind's plate, the kind's name and the page number.
+  void ShowSelection();
 };

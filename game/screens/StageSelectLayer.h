@@ -1,12 +1,48 @@
 #pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/sceneio/LayoutFields.h"
+#include "game/core/StageStatus.h"
 #include "game/ui/LayerBase.h"
 
-// The case list. Its content is still to be built: the scene shows a placeholder
-// panel. Entering it installs the header's back button, which returns to the title, header hidden.
-class StageSelectLayer : public LayerBase {
+class Image;
+class RectTransform;
+class Text;
+
+// The case list: one item per case of the content document with its number, title,
+// picture and state icon (open, cleared, locked), and the solved-sections counter.
+// A tap on an open or cleared case starts it on the play screen at its first section;
+// its back buttons return to the title. Reached from the play, answer and retry screens.
+class StageSelectLayer : public LayerBase, public LayoutFields {
  public:
-  void Initialize() override {
-    LayerBase::Initialize();
-    SetBackButton("TopLayer", false);
-  }
+  using StageStatus = ::StageStatus;
+  static constexpr const char* CANVAS_SCROLLVIEW_PATH = "ScrollView/Viewport/Content/";
+
+  void Create() override;
+  void Initialize() override;
+  void LoadLayoutFields(FieldReader& fields) override;
+
+  // Builds one item per case from the template, once per run.
+  void CreateList();
+  void OnPointerClickBtnListItem(const std::string& itemName);
+  void OnPointerBtnBack();
+  void OnPointerBtnConfig();
+
+  RectTransform* _contentRectTransform = nullptr;
+  std::string Listitem;  // the item template
+  Image* _selectImage = nullptr;
+  Text* _clearText = nullptr;
+  int _stageNum = 30;
+  bool _isFirstCreateDone = false;
+  Color _openColor{0, 0, 0, 1};
+  Color _clearColor{0, 0, 0, 1};
+  Color _closeColor{0, 0, 0, 1};
+  // Distance between two items, top to top, in reference units (layout).
+  float _itemSpacing = 196;
+
+ private:
+  // Texts, picture, icon and colours of item i from case i and its progress record.
+  void RefreshItem(int index);
+  GameObject* ItemChild(const std::string& itemName, const std::string& child) const;
 };

@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <thread>
 
 #include "game/content/RemoteDataManager.h"
+#include "tests/support/FaultyContentServer.h"
 #include "tests/support/GameHarness.h"
-#include "tests/tools/ChildProcess.h"
 
 // The download failures a player can meet, served by the real content server with its
 // fault injection: each leaves the game without content until the offline dialog
 // appears, and the dialog's retry succeeds once the server is fixed.
 namespace {
-
-const std::string SERVER = ZK_BINARY_DIR "/tools/content-server/content-server";
 
 struct Fault {
   const char* name;
@@ -25,17 +22,8 @@ void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
 class ContentFailure : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(ContentFailure, EndsWithTheOfflineDialogAndTheRetrySucceedsOnceFixed) {
-  TempDir logs;
-  ChildProcess server({SERVER, "--root", std::string(ZK_SOURCE_DIR) + "/content", "--port", "0"},
-                      logs.file("server.log"));
-  std::string first = server.ReadLine();
-  ASSERT_EQ(first.rfind("listening 127.0.0.1:", 0), 0u) << first;
-  int port = std::stoi(first.substr(std::string("listening 127.0.0.1:").size()));
-  httplib::Client control("127.0.0.1", port);
-  auto set = control.Post("/__fault", GetParam().rule, "application/json");
-  ASSERT_TRUE(set && set->status == 200);
-
-  GameHarness game("http://127.0.0.1:" + std::to_string(port) + "/stages.json");
+  FaultyContentServer server(GetParam().rule);
+  GameHarness game(server.url());
   bool offline = false;
   for (int i = 0; i < 1200 && !offline; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -47,7 +35,7 @@ TEST_P(ContentFailure, EndsWithTheOfflineDialogAndTheRetrySucceedsOnceFixed) {
   ASSERT_TRUE(offline);
   EXPECT_EQ(game.State()["dialogs"], (nlohmann::json{"OffLineDialog"}));
 
-  ASSERT_TRUE(control.Post("/__reset", "", "application/json"));
+  ASSERT_TRUE(server.Reset());
   game.Do({{"cmd", "call"}, {"op", "GetRemoteData"}});
   ASSERT_TRUE(game.FramesUntilContent());
   game.Advance(1.1);

@@ -1,0 +1,44 @@
+#include "game/screens/PlayEntry.h"
+
+#include "engine/tween/Tweens.h"
+#include "game/core/GameManager.h"
+#include "game/ui/LayerManager.h"
+
+namespace {
+constexpr float PREPARE_TIME = 0.1f;
+
+// SelectStageName is the case index as decimal text; anything else counts as the number.
+int StageNumber(const GameManager& gm) {
+  try {
+    return std::stoi(gm.SelectStageName);
+  } catch (const std::exception&) {
+    return gm.SelectStageNumber;
+  }
+}
+}  // namespace
+
+void PlayEntry::AppendTo(Sequence& seq) {
+  seq.AppendCallback([] {
+       if (auto* layers = LayerManager::Instance()) layers->PreInitialize("PlayLayer");
+     })
+      .AppendInterval(PREPARE_TIME)
+      .AppendCallback([] {
+        if (auto* gm = GameManager::Instance()) gm->IsRetry = false;
+        if (auto* layers = LayerManager::Instance()) layers->SetLayer("PlayLayer");
+      });
+}
+
+void PlayEntry::Start(Component& owner) {
+  auto seq = Tweens::NewSequence(owner);
+  AppendTo(seq);
+}
+
+std::string PlayEntry::PlayEventName() {
+  auto* gm = GameManager::Instance();
+  if (!gm) return "Play_";
+  return "Play_" + std::to_string(StageNumber(*gm) + 1) + "_" + std::to_string(gm->CurrentSection + 1);
+}
+
+void PlayEntry::SendPlayEvent() {
+  if (auto* gm = GameManager::Instance()) gm->SendAnalyticsEvent(PlayEventName());
+}
