@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
   cli.add_option("--ad-url", adUrl, "URL of the in-house ad server's query (http or https)");
   cli.add_option("--data-dir", dataDir, "Folder for the save file, preferences and logs");
   cli.add_option("--assets", assets, "Folder of the built-in resources")->capture_default_str();
-  cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(120, 4096));
-  cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(120, 4096));
+  cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(UiSystem::MIN_SIDE, UiSystem::MAX_SIDE));
+  cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(UiSystem::MIN_SIDE, UiSystem::MAX_SIDE));
   CLI11_PARSE(cli, argc, argv);
 
   Log::Info("Built-in resources: " + assets);

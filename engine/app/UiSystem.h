@@ -18,6 +18,11 @@ class Scene;
 // automation finds and taps through a UiProbe on its input.
 class UiSystem {
  public:
+  // The sides a surface may have, in pixels, at start and on a resize: a 4096×4096 surface
+  // is 64 MiB of pixels; far larger ones fail late, inside the renderer.
+  static constexpr int MIN_SIDE = 120;
+  static constexpr int MAX_SIDE = 4096;
+
   struct Options {
     int width = 450;
     int height = 800;

@@ -1,11 +1,15 @@
 #include "engine/automation/AutomationDriver.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <utility>
 
 #include "engine/app/App.h"
+#include "engine/automation/CommandArgs.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Time.h"
 
 AutomationDriver::AutomationDriver(App& app) : _app(app) {
@@ -19,13 +23,28 @@ AutomationDriver::AutomationDriver(App& app) : _app(app) {
   });
 
   AddCommand("advance", [this](const nlohmann::json& c) -> nlohmann::json {
-    double seconds = c.value("seconds", 0.0);
-    if (!std::isfinite(seconds) || seconds < 0 || seconds > 3600) throw std::invalid_argument("seconds out of range");
-    long frames = std::lround(seconds * 60.0);
-    if (c.contains("frames")) frames = c.at("frames").get<long>();
-    if (frames < 0 || frames > 216000) throw std::invalid_argument("frames out of range");
-    _app.Advance(static_cast<int>(frames));
+    double seconds = CommandArgs::Number(c, "seconds", 0, 3600, 0);
+    int frames = CommandArgs::Int(c, "frames", 0, 216000, static_cast<int>(std::lround(seconds * 60.0)));
+    _app.Advance(frames);
     return {{"frames", frames}, {"time", Time::time}};
+  });
+  AddCommand("settle", [this](const nlohmann::json& c) -> nlohmann::json {
+    // The virtual clock does not wait for the network: a script that advances two seconds
+    // may outrun a real download. This runs frames until the transfers are through, sleeping
+    // on their sockets between frames rather than spinning; the time-out is real time.
+    double timeout = CommandArgs::Number(c, "timeout", 0, 3600, 10);
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeout));
+    HttpClient& http = HttpClient::Instance();
+    long frames = 0;
+    while (http.inFlight() > 0 && !_app.quitRequested()) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (left <= 0) break;
+      http.Wait(static_cast<int>(std::min<long long>(left, 16)));
+      _app.Advance(1);
+      ++frames;
+    }
+    return {{"frames", frames}, {"time", Time::time}, {"pending", http.inFlight()}};
   });
   AddCommand("state", [this](const nlohmann::json&) -> nlohmann::json {
     nlohmann::json s = {{"frame", Time::frameCount}, {"time", Time::time}, {"realtime", Time::realtimeSinceStartup}};
@@ -80,18 +99,40 @@ std::string AutomationDriver::ExecuteLine(const std::string& line) {
   auto dump = [](const nlohmann::json& answer) {
     return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   };
+  if (line.size() > kMaxLineBytes)
+    return dump({{"ok", false}, {"error", "command line longer than " + std::to_string(kMaxLineBytes) + " bytes"}});
   nlohmann::json command;
   try {
-    command = nlohmann::json::parse(line);
+    command = nlohmann::json::parse(line, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+      if (depth > kMaxDepth) throw std::invalid_argument("nested deeper than " + std::to_string(kMaxDepth));
+      return true;
+    });
   } catch (const std::exception& e) {
     return dump({{"ok", false}, {"error", std::string("not JSON: ") + e.what()}});
   }
   return dump(Execute(command));
 }
 
+namespace {
+// Like std::getline, but keeps at most cap + 1 bytes of the line: a longer one still ends at
+// its newline, so the next command is read whole. False at the end of input.
+bool ReadLine(std::istream& in, std::string& line, size_t cap) {
+  line.clear();
+  std::streambuf* buf = in.rdbuf();
+  bool any = false;
+  for (int ch = buf->sbumpc(); ch != std::char_traits<char>::eof(); ch = buf->sbumpc()) {
+    any = true;
+    if (ch == '\n') return true;
+    if (line.size() <= cap) line.push_back(static_cast<char>(ch));
+  }
+  in.setstate(std::ios::eofbit);
+  return any;
+}
+}  // namespace
+
 int AutomationDriver::Run(std::istream& in, std::ostream& out) {
   std::string line;
-  while (!_quit && std::getline(in, line)) {
+  while (!_quit && ReadLine(in, line, kMaxLineBytes)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     out << ExecuteLine(line) << '\n' << std::flush;
   }

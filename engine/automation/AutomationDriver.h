@@ -28,13 +28,20 @@ class AutomationDriver {
 
   nlohmann::json Execute(const nlohmann::json& command);
   std::string ExecuteLine(const std::string& line);
-  // Reads commands until "quit" or the end of input; returns the exit status.
+  // Reads commands until "quit" or the end of input; a line longer than the cap is answered
+  // with an error and skipped to its end. Returns the exit status.
   int Run(std::istream& in, std::ostream& out);
 
   bool quit() const { return _quit; }
   App& app() { return _app; }
 
  private:
+  // A command is a few hundred bytes; these bound what a hostile line can cost: a longer
+  // line is refused (the rest of it skipped), and so is deeper nesting, before any handler
+  // walks or copies the command recursively.
+  static constexpr size_t kMaxLineBytes = 65536;
+  static constexpr int kMaxDepth = 32;
+
   App& _app;
   std::map<std::string, Handler> _commands;
   std::vector<StateProvider> _providers;

@@ -7,6 +7,7 @@
 #include "engine/app/App.h"
 #include "engine/app/UiSystem.h"
 #include "engine/automation/AutomationDriver.h"
+#include "engine/automation/CommandArgs.h"
 #include "engine/automation/UiProbe.h"
 #include "engine/core/Log.h"
 
@@ -17,7 +18,10 @@ Vector2 PointOf(const nlohmann::json& c, UiProbe& probe) {
     if (!info.exists) throw std::invalid_argument("no object at " + c.at("path").get<std::string>());
     return info.reference.center();
   }
-  return {c.at("x").get<float>(), c.at("y").get<float>()};
+  // Far enough off the canvas for any drag; the bound keeps the float conversion defined.
+  constexpr double kFar = 100000;
+  auto x = static_cast<float>(CommandArgs::Number(c, "x", -kFar, kFar));
+  return {x, static_cast<float>(CommandArgs::Number(c, "y", -kFar, kFar))};
 }
 
 nlohmann::json RectJson(const Rect& r) { return {{"x", r.x}, {"y", r.y}, {"w", r.width}, {"h", r.height}}; }
@@ -71,7 +75,8 @@ void RegisterUiCommands(AutomationDriver& driver, UiSystem& ui) {
     return {{"path", path}, {"width", ui.width()}, {"height", ui.height()}};
   });
   driver.AddCommand("resize", [&ui, &app](const nlohmann::json& c) -> nlohmann::json {
-    ui.Resize(c.at("width").get<int>(), c.at("height").get<int>());
+    int width = CommandArgs::Int(c, "width", UiSystem::MIN_SIDE, UiSystem::MAX_SIDE);
+    ui.Resize(width, CommandArgs::Int(c, "height", UiSystem::MIN_SIDE, UiSystem::MAX_SIDE));
     app.Advance(1);
     return {{"width", ui.width()}, {"height", ui.height()}};
   });

@@ -77,6 +77,11 @@ void HttpClient::Poll() {
   }
 }
 
+void HttpClient::Wait(int milliseconds) {
+  if (_active.empty() || milliseconds <= 0) return;
+  curl_multi_poll(static_cast<CURLM*>(_multi), nullptr, 0, milliseconds, nullptr);
+}
+
 void HttpClient::Attach(Scene& scene) {
   std::erase_if(_polls, [](auto& p) { return !p.second.active(); });
   for (auto& [s, hook] : _polls)

@@ -29,6 +29,9 @@ class HttpClient {
 
   // Advances every running transfer and completes the finished ones. Never blocks.
   void Poll();
+  // Sleeps until a running transfer has data to move or `milliseconds` pass; returns at
+  // once when none is running. For loops that wait on the network between frames.
+  void Wait(int milliseconds);
 
   // Polls at the start of every frame of scene (before components update and routines
   // resume, so a request that finished is seen in the same frame). The client keeps the

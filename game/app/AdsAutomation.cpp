@@ -1,10 +1,12 @@
 #include "game/app/AdsAutomation.h"
 
+#include <climits>
 #include <stdexcept>
 
 #include "engine/ads/AdRegistry.h"
 #include "engine/ads/SandboxSettings.h"
 #include "engine/automation/AutomationDriver.h"
+#include "engine/automation/CommandArgs.h"
 #include "game/ads/AdSlotSetUpLog.h"
 #include "game/ads/MaxAdManager.h"
 #include "game/ads/RectangleAds.h"
@@ -36,17 +38,10 @@ void RegisterAdsAutomation(AutomationDriver& driver) {
     if (!SandboxSettings::IsFormat(format)) throw std::invalid_argument("unknown ad format " + format);
     SandboxBehaviour b = SandboxSettings::For(format);
     if (c.contains("fill")) b.fill = c.at("fill").get<bool>();
-    if (c.contains("latency")) {
-      double latency = c.at("latency").get<double>();
-      if (!(latency >= 0 && latency <= 3600)) throw std::invalid_argument("latency must be 0 … 3600 seconds");
-      b.latency = static_cast<float>(latency);
-    }
+    b.latency = static_cast<float>(CommandArgs::Number(c, "latency", 0, 3600, b.latency));
     if (c.contains("failDisplay")) b.failDisplay = c.at("failDisplay").get<bool>();
-    if (c.contains("rewardSeconds")) {
-      double seconds = c.at("rewardSeconds").get<double>();
-      if (!(seconds >= 0 && seconds <= 3600)) throw std::invalid_argument("rewardSeconds must be 0 … 3600");
-      SandboxSettings::rewardedSeconds = static_cast<float>(seconds);
-    }
+    SandboxSettings::rewardedSeconds =
+        static_cast<float>(CommandArgs::Number(c, "rewardSeconds", 0, 3600, SandboxSettings::rewardedSeconds));
     SandboxSettings::Set(format, b);
     return {{"format", format}, {"fill", b.fill}, {"latency", b.latency}, {"failDisplay", b.failDisplay}};
   });
@@ -60,14 +55,13 @@ void RegisterAdsAutomation(AutomationDriver& driver) {
     else if (op == "HideBanner") max->HideBanner();
     else if (op == "ShowInterstitial") max->ShowInterstitial();
     else if (op == "ShowRewardedAd") {
-      if (c.contains("rewardStatus")) gm->RewardStatus = c.at("rewardStatus").get<int>();
+      gm->RewardStatus = CommandArgs::Int(c, "rewardStatus", INT_MIN, INT_MAX, gm->RewardStatus);
       max->ShowRewardedAd();
     } else if (op == "ShowRectangle" || op == "ShowTrapRectangle") {
       bool trap = op == "ShowTrapRectangle";
       // With "slot" that slot is shown without a draw; without it, as the screens do.
       if (c.contains("slot")) {
-        int slot = c.at("slot").get<int>();
-        if (slot < 0 || slot > 5) throw std::invalid_argument("slot must be 0 … 5");
+        int slot = CommandArgs::Int(c, "slot", 0, 5);
         RectangleAds::ShowSlot(slot, trap);
         return {{"slot", slot}};
       }

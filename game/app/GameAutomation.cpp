@@ -1,8 +1,10 @@
 #include "game/app/GameAutomation.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/automation/AutomationDriver.h"
+#include "engine/automation/CommandArgs.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Reachability.h"
 #include "engine/scene/Scene.h"
@@ -127,7 +129,8 @@ void RegisterGameAutomation(AutomationDriver& driver) {
       preview->Hide();
       return nlohmann::json::object();
     }
-    if (!preview->Show(c.at("case").get<int>(), c.at("section").get<int>()))
+    int stage = CommandArgs::Int(c, "case", 0, INT_MAX);
+    if (!preview->Show(stage, CommandArgs::Int(c, "section", 0, INT_MAX)))
       throw std::invalid_argument("no such case or section");
     return nlohmann::json::object();
   });
@@ -146,7 +149,12 @@ void RegisterGameAutomation(AutomationDriver& driver) {
     else if (op == "SetDebugMode") gm->SetDebugMode();
     else if (op == "CheckNetwork") gm->CheckNetwork();
     else if (op == "Play") return CallPlay(driver, c);
-    else if (op == "LevelCompleted") return {{"result", gm->LevelCompleted(c.at("level").get<int>())}};
+    else if (op == "LevelCompleted") {
+      // Only a case the content has: the operation selects the case after it.
+      int cases = static_cast<int>(RemoteDataManager::Instance()->GetData().size());
+      if (cases == 0) throw std::runtime_error("the content has no cases yet");
+      return {{"result", gm->LevelCompleted(CommandArgs::Int(c, "level", 0, cases - 1))}};
+    }
     else throw std::invalid_argument("unknown op " + op);
     return nlohmann::json::object();
   });

@@ -1,8 +1,10 @@
 #include "game/app/HouseAutomation.h"
 
+#include <climits>
 #include <stdexcept>
 
 #include "engine/automation/AutomationDriver.h"
+#include "engine/automation/CommandArgs.h"
 #include "engine/platform/Attribution.h"
 #include "engine/platform/ReminderFile.h"
 #include "engine/platform/ShareSheet.h"
@@ -86,13 +88,13 @@ void RegisterHouseAutomation(AutomationDriver& driver) {
     return nlohmann::json::object();
   });
   driver.AddCommand("share_fail", [](const nlohmann::json& c) -> nlohmann::json {
-    ShareSheet::FailNext(c.at("times").get<int>());
+    ShareSheet::FailNext(CommandArgs::Int(c, "times", 0, 1000000));
     return nlohmann::json::object();
   });
   driver.AddCommand("attribution", [](const nlohmann::json& c) -> nlohmann::json {
     auto* attribution = AttributionManager::Instance();
     if (!attribution) throw std::runtime_error("no AttributionManager");
-    attribution->SendAttributionEvent(c.at("level").get<int>());
+    attribution->SendAttributionEvent(CommandArgs::Int(c, "level", 0, INT_MAX));
     return nlohmann::json::object();
   });
 }

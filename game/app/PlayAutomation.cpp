@@ -1,9 +1,11 @@
 #include "game/app/PlayAutomation.h"
 
+#include <climits>
 #include <stdexcept>
 
 #include "engine/app/App.h"
 #include "engine/automation/AutomationDriver.h"
+#include "engine/automation/CommandArgs.h"
 #include "engine/platform/Haptics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -74,7 +76,9 @@ nlohmann::json TapPicture(AutomationDriver& driver, const nlohmann::json& c) {
   Rect shown;
   if (px.x <= 0 || px.y <= 0 || !ReferenceRect(image->gameObject(), shown))
     throw std::runtime_error("the illustration has no picture");
-  float x = c.at("x").get<float>(), y = c.at("y").get<float>();
+  constexpr double kFar = 100000;  // picture pixels; keeps the float conversion defined
+  auto x = static_cast<float>(CommandArgs::Number(c, "x", -kFar, kFar));
+  auto y = static_cast<float>(CommandArgs::Number(c, "y", -kFar, kFar));
   // Picture pixels from the top-left onto the rectangle as it is drawn now.
   Vector2 ref{shown.x + x * shown.width / px.x, shown.y + y * shown.height / px.y};
   nlohmann::json answer = driver.Execute({{"cmd", "tap_at"}, {"x", ref.x}, {"y", ref.y}});
@@ -93,8 +97,8 @@ nlohmann::json CallPlay(AutomationDriver& driver, const nlohmann::json& c) {
   auto* layers = LayerManager::Instance();
   auto* content = RemoteDataManager::Instance();
   if (!gm || !layers || !content || !gm->LoadDone) throw std::runtime_error("the game is not ready");
-  int stage = c.at("case").get<int>();
-  int section = c.value("section", 0);
+  int stage = CommandArgs::Int(c, "case", 0, INT_MAX);
+  int section = CommandArgs::Int(c, "section", 0, INT_MAX, 0);
   const auto& cases = content->GetData();
   if (stage < 0 || stage >= static_cast<int>(cases.size()) || section < 0 ||
       section >= static_cast<int>(cases[stage].Section.size()))

@@ -28,6 +28,7 @@ class GameHarness {
   App& app() { return *_app; }
   UiSystem& ui() { return *_ui; }
   UiProbe& probe() { return *_probe; }
+  AutomationDriver& driver() { return *_driver; }
   const std::string& dataDir() const { return _dataDir; }
 
   // The in-house ad server the next harness asks; when none is set, a closed local port,
