@@ -59,7 +59,7 @@ void AddHouseState(nlohmann::json& s) {
   // Appended, so that the list the other ad formats report keeps its entries.
   if (!s.contains("ads") || !s["ads"].is_array()) s["ads"] = nlohmann::json::array();
   s["ads"].push_back(HouseAdJson());
-  s["urlsOpened"] = UrlOpener::TakeOpened();
+  s["openedUrls"] = UrlOpener::TakeOpened();
 
   nlohmann::json attempts = nlohmann::json::array();
   for (auto& a : ShareSheet::TakeAttempts()) attempts.push_back(AttemptJson(a));

@@ -104,7 +104,7 @@ TEST_F(HouseAd, BothLinksFadeThePictureInAndATapOpensOnlyAWebLinkAndRemovesTheAd
     EXPECT_TRUE(tap["hit"]);
     ad = Ad();
     EXPECT_EQ(ad["phase"], "removed") << c.appUrl;
-    EXPECT_EQ(state["urlsOpened"], c.opens ? nlohmann::json{c.appUrl} : nlohmann::json::array()) << c.appUrl;
+    EXPECT_EQ(state["openedUrls"], c.opens ? nlohmann::json{c.appUrl} : nlohmann::json::array()) << c.appUrl;
     game.reset();
   }
 }
@@ -114,7 +114,7 @@ TEST_F(HouseAd, TheCloseControlRemovesTheAdWithoutOpeningTheLink) {
   ASSERT_TRUE(Until([](const nlohmann::json& ad) { return Phase(ad, "shown"); }));
   EXPECT_TRUE(game->Do({{"cmd", "tap"}, {"path", "AdManager/AdCanvas/AdImage/btn_close"}})["hit"]);
   EXPECT_EQ(Ad()["phase"], "removed");
-  EXPECT_TRUE(state["urlsOpened"].empty());
+  EXPECT_TRUE(state["openedUrls"].empty());
 }
 
 TEST_F(HouseAd, WhileItsPictureDownloadsTheInvisibleAdLetsTapsThrough) {

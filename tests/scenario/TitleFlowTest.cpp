@@ -209,7 +209,7 @@ TEST_F(Title, TheLinksOpenThePrivacyPolicyAndTheStorePage) {
   Tap(TOP + "btn_i");
   Tap(TOP + "btn_review");
   auto s = game->State();
-  EXPECT_EQ(s["urlsOpened"].get<std::vector<std::string>>(),
+  EXPECT_EQ(s["openedUrls"].get<std::vector<std::string>>(),
             (std::vector<std::string>{"https://zuiketsu.example/privacy", "https://zuiketsu.example/app"}));
   EXPECT_EQ(Sounds(s), (std::vector<std::string>{"btn_click", "btn_click"}));
 }
