@@ -527,14 +527,14 @@ TEST_F(Word, EveryTapAndWordAnsweredIsRecordedWithItsClockAndCount) {
   EXPECT_NEAR(right["y"].get<double>(), 368, 0.01);
   EXPECT_EQ(right["right"], true);
   EXPECT_EQ(right["taps_before"], 0);
-  // The question closed within Ready's last second; the tap came 2 s after that.
-  EXPECT_GE(right["seconds"].get<double>(), 2.0);
-  EXPECT_LE(right["seconds"].get<double>(), 3.0);
 
   const auto& wrong = events[1];
   EXPECT_EQ(wrong["right"], false);
   EXPECT_EQ(wrong["taps_before"], 1);
-  EXPECT_LT(wrong["seconds"].get<double>(), 1.0);  // a new question, a new clock
+  // Ready closes the question and waits the same time each entry; the first tap came 2 s
+  // later still. A new question is a new clock.
+  EXPECT_LT(wrong["seconds"].get<double>(), 2.5);
+  EXPECT_NEAR(right["seconds"].get<double>() - wrong["seconds"].get<double>(), 2.0, 0.05);
 
   const auto& word = events[2];
   EXPECT_EQ(word["input"], "word");
