@@ -12,7 +12,8 @@
 
 namespace {
 // Picture points keep the answer test's thousandths; seconds are kept to the hundredth.
-double Rounded(double v, double unit) { return std::round(v / unit) * unit; }
+// Dividing by the whole scale gives the double nearest the decimal, which prints short.
+double Rounded(double v, double scale) { return std::round(v * scale) / scale; }
 }  // namespace
 
 std::string AnswerRecord::CountKey(int stageId, int sectionId) {
@@ -22,7 +23,7 @@ std::string AnswerRecord::CountKey(int stageId, int sectionId) {
 void AnswerRecord::QuestionClosed() { _questionClosedAt = Time::time; }
 
 void AnswerRecord::Tap(const Data& data, const Section& section, float x, float y, bool right) {
-  nlohmann::json fields = {{"input", "tap"}, {"x", Rounded(x, 0.001)}, {"y", Rounded(y, 0.001)}};
+  nlohmann::json fields = {{"input", "tap"}, {"x", Rounded(x, 1000)}, {"y", Rounded(y, 1000)}};
   Send(data, section, right, fields);
 }
 
@@ -39,7 +40,7 @@ void AnswerRecord::Send(const Data& data, const Section& section, bool right, nl
   fields["case"] = data.StageId;
   fields["section"] = section.SectionID;
   fields["right"] = right;
-  fields["seconds"] = Rounded(seconds, 0.01);
+  fields["seconds"] = Rounded(seconds, 100);
   fields["taps_before"] = before;
   Analytics::LogEvent(EVENT, fields);
   PlayerPrefs::SetInt(key, before + 1);
