@@ -36,13 +36,14 @@ int main(int argc, char** argv) {
   CLI::App cli{"Zuiketsu: a mystery quiz game"};
   bool automation = false;
   bool headless = false;
-  std::string contentUrl, dataDir, assets = ProgramFolders::Find("assets");
+  std::string contentUrl, adUrl, dataDir, assets = ProgramFolders::Find("assets");
   int width = 450, height = 800;
   cli.add_flag("--automation", automation, "Run without a window on the virtual clock, driven by JSON lines on stdin");
   cli.add_flag("--headless", headless, "Run on real time without a window");
   cli.add_option("--content-url", contentUrl,
                  "URL of the stage content document (http, https or file); without it the settings record's, "
                  "or the bundled sample cases when that is empty");
+  cli.add_option("--ad-url", adUrl, "URL of the in-house ad server's query (http or https)");
   cli.add_option("--data-dir", dataDir, "Folder for the save file, preferences and logs");
   cli.add_option("--assets", assets, "Folder of the built-in resources")->capture_default_str();
   cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(120, 4096));
@@ -57,11 +58,14 @@ int main(int argc, char** argv) {
   config.assetsFolder = assets;
   config.dataFolder = dataDir;
   config.contentUrl = contentUrl;
+  config.adUrl = adUrl;
   if (automation) {
     // Automation runs on the virtual clock: sounds must end on it too, not on a sound card.
     config.audio = AppConfig::AudioMode::Silent;
     // Nor may a scripted run open pages in the desktop's browser: links are recorded.
     config.recordOpenedUrls = true;
+    // Nor the desktop's clipboard: shares are recorded.
+    config.recordShares = true;
   }
   App app(config);
   g_app = &app;

@@ -11,6 +11,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/ShareSheet.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/TextAssets.h"
 #include "engine/scene/Time.h"
@@ -25,6 +26,7 @@ App::App(AppConfig config) : _config(std::move(config)) {
   // On the virtual clock sounds must end on it too, not on a sound card.
   if (_config.audio == AppConfig::AudioMode::Silent) Audio::UseSilent();
   if (_config.recordOpenedUrls) UrlOpener::SetRecording(true);
+  if (_config.recordShares) ShareSheet::SetRecording(true);
   Build();
 }
 

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,21 +11,18 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/resources/PictureHeader.h"
 
 namespace {
 // Width and height from a PNG file's header, or nothing when it is not a PNG.
 std::optional<std::pair<int, int>> PngSize(const std::string& file) {
-  unsigned char h[24];
+  char h[24];
   std::ifstream in(file, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
-  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (std::memcmp(h, sig, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return std::nullopt;
-  auto be = [&](int at) {
-    return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | uint32_t(h[at + 3]);
-  };
-  uint32_t w = be(16), hgt = be(20);
-  if (w == 0 || hgt == 0 || w > 16384 || hgt > 16384) return std::nullopt;
-  return std::make_pair(int(w), int(hgt));
+  if (!in.read(h, sizeof h)) return std::nullopt;
+  auto info = PictureHeader::Probe(std::string_view(h, sizeof h));
+  if (!info || info->format != PictureHeader::Format::Png || info->width > 16384 || info->height > 16384)
+    return std::nullopt;
+  return std::make_pair(info->width, info->height);
 }
 
 struct ResourceState {

@@ -1,14 +1,31 @@
 #pragma once
-#include "engine/core/Log.h"
-#include "engine/scene/SingletonComponent.h"
+#include <string>
 
-// The in-house interstitial. Placeholder until the in-house ad is built: the request
-// at start-up is logged and nothing is shown.
-class KZADCodeManager : public SingletonComponent<KZADCodeManager> {
+#include "engine/scene/SingletonComponent.h"
+#include "engine/sceneio/LayoutFields.h"
+
+class AdManager;
+
+// Starts the in-house interstitial at launch with the registration id from the ad
+// settings, and moves the "AdManager" object into place (ShowKZAD) or removes it for the
+// rest of the run (CloseKZAD) when the ad manager sends those messages. GameManager calls
+// LoadKZAD once during start-up.
+class KZADCodeManager : public SingletonComponent<KZADCodeManager>, public LayoutFields {
  public:
-  void LoadKZAD() {
-    requested = true;
-    Log::Info("### KZADCodeManager.LoadKZAD (in-house ad placeholder)");
-  }
-  bool requested = false;
+  std::string iOS_KZAD_ID;
+  std::string Android_KZAD_ID;
+  // Set in the layout; the ad object may be gone by the time it is read again.
+  Ref<AdManager> mAdManager;
+
+  void LoadKZAD();
+  void ShowKZAD();
+  void CloseKZAD();
+
+  void LoadLayoutFields(FieldReader& fields) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  AdManager* _layoutAdManager = nullptr;  // the layout's reference, taken into mAdManager at creation
 };

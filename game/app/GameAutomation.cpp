@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "game/app/AdsAutomation.h"
+#include "game/app/HouseAutomation.h"
 #include "game/app/PlayAutomation.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
@@ -147,4 +148,5 @@ void RegisterGameAutomation(AutomationDriver& driver) {
     else throw std::invalid_argument("unknown op " + op);
     return nlohmann::json::object();
   });
+  RegisterHouseAutomation(driver);
 }

@@ -5,15 +5,20 @@
 #include "engine/resources/TextAssets.h"
 #include "engine/scene/Scene.h"
 #include "engine/sceneio/SceneLoader.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/KZADCodeManager.h"
 #include "game/ads/MaxAdManager.h"
 #include "game/ads/RectangleManagers.h"
+#include "game/app/HouseAdTypes.h"
 #include "game/app/ScreenTypes.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/NativeManager.h"
 #include "game/core/ResourcessManager.h"
 #include "game/core/SaveManager.h"
+#include "game/services/AttributionManager.h"
+#include "game/services/LocalPushManager.h"
+#include "game/services/ShareManager.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/ModelManager.h"
 #include "game/ui/ParticleManager.h"
@@ -33,9 +38,11 @@ void AddManager(Scene& scene, const char* name) {
 bool BuildGameScene(App& app) {
   Scene& scene = app.scene();
   RemoteDataManager::urlOverride = app.config().contentUrl;
+  AdManager::urlOverride = app.config().adUrl;
   // The screens, dialogs and their layout come from the scene files; a broken file stops
   // start-up (the loader has logged which file and node).
   RegisterScreenTypes();
+  RegisterHouseAdTypes();
   if (TextAssets::FileFor("scene/main", ".json") && !SceneLoader::Load(scene, "scene/main")) return false;
   scene.BeginLoad();
   // Creation order is the order of the at-creation steps: the save store before the
@@ -63,6 +70,9 @@ bool BuildGameScene(App& app) {
   AddManager<PlayerPrefsSaver>(scene, "PlayerPrefsSaver");
   AddManager<NativeManager>(scene, "NativeManager");
   AddManager<ResourcessManager>(scene, "ResourcessManager");
+  AddManager<ShareManager>(scene, "ShareManager");
+  AddManager<LocalPushManager>(scene, "LocalPushManager");
+  AddManager<AttributionManager>(scene, "AttributionManager");
   if (!scene.FindObjectOfType<GameManager>(true)) {
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     game->isDebugMode = false;

@@ -5,6 +5,7 @@
 #include "game/core/AdvertisementData.h"
 #include "game/core/EditorSettingData.h"
 #include "game/core/PlayerSettingsData.h"
+#include "game/core/ServiceSettingData.h"
 
 // The records are read member by member by name; members missing from the file keep
 // their defaults, so a record written for an older build still loads.
@@ -16,6 +17,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Advertisement, MAX_REWARD, MAX_I
                                                 ADMOB_RECTANGLE_4, ADMOB_RECTANGLE_5, ADGENE_RECTANGLE, HOUSE,
                                                 GA_GAME_KEY, GA_SECRET_KEY)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AdvertisementData, IOS, ANDROID, MAX_SDK_KEY)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ServiceSettingData, HOUSE_AD_URL, STORE_SHORT_LINK, ATTRIBUTION_API_KEY)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlatformData, BUNDLE_ID, BUILD)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerSettingsData, APPLICATION_NAME, COMPANY_NAME, VERSION,
                                                 SIGNIN_TEAM_ID, PRIVACY_POLICY, REMOTE_URL, SHARE_TEXT,
@@ -43,4 +45,7 @@ std::optional<EditorSettingData> EditorSettingData::Load() { return LoadRecord<E
 std::optional<AdvertisementData> AdvertisementData::Load() { return LoadRecord<AdvertisementData>("AdvertisementData"); }
 std::optional<PlayerSettingsData> PlayerSettingsData::Load() {
   return LoadRecord<PlayerSettingsData>("PlayerSettingsData");
+}
+std::optional<ServiceSettingData> ServiceSettingData::Load() {
+  return LoadRecord<ServiceSettingData>("ServiceSettingData");
 }

@@ -7,12 +7,16 @@
 #include "engine/ads/SandboxSettings.h"
 #include "engine/automation/UiCommands.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/Attribution.h"
 #include "engine/platform/Reachability.h"
+#include "engine/platform/ShareSheet.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/AdSlotSetUpLog.h"
 #include "game/ads/AdgRectangleManager.h"
 #include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
 #include "game/content/RemoteDataManager.h"
+#include "game/net/NetworkManager.h"
 #include "tests/support/HeadlessUi.h"
 
 GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataDir, int width, int height) {
@@ -24,17 +28,23 @@ GameHarness::GameHarness(const std::string& contentUrl, const std::string& dataD
   }
   RemoteDataManager::ResetStatics();
   Reachability::SetOverride(true);
+  ShareSheet::Reset();
+  NetworkManager::getInstance()->Reset();
   AdSlotSetUpLog().clear();
   AdServices::Reset();
   SandboxSettings::Reset();
   AdgRectangleManager::adg_init_flag = false;
   Analytics::TakeRecent();
+  Attribution::TakeRecent();
   AppConfig config;
   config.assetsFolder = AssetsDir();
   config.dataFolder = _dataDir;
   config.contentUrl = contentUrl;
   config.audio = AppConfig::AudioMode::Silent;
   config.recordOpenedUrls = true;
+  config.recordShares = true;
+  config.adUrl = nextAdUrl.empty() ? NO_AD_SERVER : nextAdUrl;
+  nextAdUrl.clear();
   _app = std::make_unique<App>(config);
   _ui = AttachHeadlessUi(_app->scene(), width, height);
   _probe = std::make_unique<UiProbe>(*_ui->input());
@@ -49,6 +59,7 @@ GameHarness::~GameHarness() {
   _app.reset();
   _ui.reset();
   RemoteDataManager::urlOverride.clear();
+  AdManager::urlOverride.clear();
   Reachability::SetOverride(std::nullopt);
 }
 

@@ -30,6 +30,11 @@ class GameHarness {
   UiProbe& probe() { return *_probe; }
   const std::string& dataDir() const { return _dataDir; }
 
+  // The in-house ad server the next harness asks; when none is set, a closed local port,
+  // so that a content server a developer runs for local play never shows its ad in a test.
+  static inline std::string nextAdUrl;
+  static constexpr const char* NO_AD_SERVER = "http://127.0.0.1:1/house";
+
   static std::string AssetsDir();
   static std::string MinimalDocument();
 

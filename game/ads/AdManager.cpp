@@ -1,0 +1,256 @@
+#include "game/ads/AdManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/resources/Picture.h"
+#include "engine/resources/PictureHeader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/sceneio/FieldReader.h"
+#include "engine/sceneio/Messages.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "game/content/JSON.h"
+#include "game/content/JsonUtility_KZ.h"
+#include "game/core/ServiceSettingData.h"
+#include "game/net/NetStatusID.h"
+#include "game/net/NetworkManager.h"
+
+namespace {
+const char* const KZAD_OBJECT = "KZADCodeManager";
+
+// A server's text inside a warning line, cut short when it is long.
+std::string Quoted(const std::string& text) {
+  if (text.size() <= AdManager::MAX_QUOTED_TEXT) return text;
+  return text.substr(0, AdManager::MAX_QUOTED_TEXT) + "...(" + std::to_string(text.size()) + " bytes)";
+}
+
+// One fade step: speed s makes a full fade last (1 - s) seconds; at s >= 1 the step is whole.
+float FadeStep(float alpha, float direction, float speed) {
+  float divisor = 1 - speed;
+  float next = divisor > 0 ? alpha + direction * Time::deltaTime / divisor : (direction > 0 ? 1.0f : 0.0f);
+  return std::clamp(next, 0.0f, 1.0f);
+}
+}  // namespace
+
+AdManager* AdManager::Instance() {
+  if (_instance) return _instance;
+  Scene* scene = Scene::Current();
+  if (!scene) return nullptr;
+  if (auto* found = scene->FindObjectOfType<AdManager>(true)) return _instance = found;
+  return _instance = scene->CreateObject("AdManager")->AddComponent<AdManager>();
+}
+
+AdManager::~AdManager() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void AdManager::LoadLayoutFields(FieldReader& fields) {
+  fields.Read("funcId", funcId);
+  fields.Read("fadeInSpeed", fadeInSpeed);
+  fields.Read("fadeOutSpeed", fadeOutSpeed);
+}
+
+void AdManager::Awake() {
+  if (!_instance) _instance = this;
+  if (auto settings = ServiceSettingData::Load()) baseUrl = settings->HOUSE_AD_URL;
+  if (!urlOverride.empty()) baseUrl = urlOverride;
+  netManagerInstance = NetworkManager::getInstance();
+  adImageGO = gameObject()->Find("AdCanvas/AdImage");
+  adBGGO = gameObject()->Find("AdCanvas/AdBG");
+  adImage = adImageGO ? adImageGO->GetComponent<Image>() : nullptr;
+  adBG = adBGGO ? adBGGO->GetComponent<Image>() : nullptr;
+  if (!adImage || !adBG) Log::Warning("AdManager: AdCanvas/AdImage or AdCanvas/AdBG with an Image is missing");
+}
+
+void AdManager::Start() { SetShown(false); }
+
+void AdManager::Update() {
+  if (netManagerInstance) netManagerInstance->update();
+}
+
+void AdManager::SendAdRequest() {
+  NetworkManager::WWWParam param;
+  param.baseUrl = baseUrl;
+  param.funcId = funcId;
+  param.regId = regId;
+  param.pList.emplace_back("none", "none", NetworkManager::KeyValue::VALUE_TYPE_STRING);
+  // The queue outlives this object; an answer arriving after its removal goes nowhere.
+  Ref<AdManager> self(this);
+  param.callback = [self](int errorID, const std::string& text) {
+    if (AdManager* ad = self.get()) ad->AdRequestCompletedCallback(errorID, text);
+  };
+  Log::Info("### AdManager: in-house ad requested from " + baseUrl);
+  _phase = "requested";
+  if (netManagerInstance) netManagerInstance->connect(std::move(param));
+}
+
+void AdManager::AdRequestCompletedCallback(int errorID, const std::string& responseText) {
+  if (errorID == NetStatusID::TIME_OUT) {
+    Log::Warning("AdRequestCompletedCallback: Connection time out!");
+  } else if (errorID == NetStatusID::CONNECT) {
+    if (responseText.empty())
+      Log::Info("connecting.....");
+    else
+      Log::Warning("AdRequestCompletedCallback: Server error code =[" + Quoted(responseText) + "]");
+  } else if (errorID == NetStatusID::SUCCESS && responseText.empty()) {
+    Log::Warning("AdRequestCompletedCallback: Empty response from server");
+  } else if (errorID == NetStatusID::SUCCESS) {
+    std::string why;
+    std::optional<nlohmann::json> data = JSON::Parse(responseText, why);
+    if (!data) {
+      Log::Warning("AdRequestCompletedCallback: JSON Decode Failed text =[" + Quoted(responseText) + "]");
+    } else if (!GetData(*data, "app_url", interstitialAdAppUrl)) {
+      Log::Warning("AdRequestCompletedCallback app url not found");
+      DumpLog(*data);
+    } else if (!GetData(*data, "image_url", interstitialAdImageUrl)) {
+      Log::Warning("AdRequestCompletedCallback image url not found");
+      DumpLog(*data);
+    } else {
+      SetShown(true);
+      StartCoroutine(ShowAd());
+      SendToKZAD("ShowKZAD");
+      return;
+    }
+  }
+  SendToKZAD("CloseKZAD");
+}
+
+Routine AdManager::ShowAd() {
+  adClicked = false;
+  _phase = "downloading";
+  Log::Info("### AdManager: downloading the ad picture " + interstitialAdImageUrl);
+  // A picture URL comes from a server's answer: it may name a web page, never a file.
+  std::shared_ptr<HttpRequest> request =
+      HttpRequest::Get(interstitialAdImageUrl, HttpOptions().AllowFile(false).Timeout(PICTURE_TIMEOUT));
+  HttpRequest* pending = request.get();
+  co_await WaitUntil{[pending] { return pending->isDone(); }};
+  std::shared_ptr<Picture> picture = DecodePicture(*request);
+  request.reset();
+  if (!picture) {
+    // Nothing to show: the ad goes away instead of covering the screen with an empty frame.
+    SendToKZAD("CloseKZAD");
+    co_return;
+  }
+  if (!adImage) co_return;
+  PlacePicture(std::move(picture));
+  FadeIn();
+}
+
+std::shared_ptr<Picture> AdManager::DecodePicture(const HttpRequest& request) {
+  const std::string& url = request.url();
+  if (request.failed()) {
+    Log::Warning("AdManager: the ad picture could not be downloaded (" + request.error() + "): " + Quoted(url));
+    return nullptr;
+  }
+  if (request.status() >= 400) {
+    Log::Warning("AdManager: the ad picture could not be downloaded (HTTP " + std::to_string(request.status()) +
+                 "): " + Quoted(url));
+    return nullptr;
+  }
+  auto header = PictureHeader::Probe(request.body());
+  if (!header) {
+    Log::Warning("AdManager: the ad picture is not a PNG, JPEG or GIF picture: " + Quoted(url));
+    return nullptr;
+  }
+  if (header->width > MAX_PICTURE_SIDE || header->height > MAX_PICTURE_SIDE) {
+    Log::Warning("AdManager: the ad picture is " + std::to_string(header->width) + "x" +
+                 std::to_string(header->height) + ", larger than the " + std::to_string(MAX_PICTURE_SIDE) + "x" +
+                 std::to_string(MAX_PICTURE_SIDE) + " limit; it is not shown");
+    return nullptr;
+  }
+  return Picture::FromBytes(request.body().data(), request.body().size(), "house ad " + url.substr(0, 200));
+}
+
+void AdManager::PlacePicture(std::shared_ptr<Picture> picture) {
+  adImage->SetSprite(Sprite::Of(std::move(picture), "house_ad"));
+  adImage->SetNativeSize();
+  GameObject* canvas = gameObject()->Find("AdCanvas");
+  Vector2 area = canvas ? canvas->transform().sizeDelta : Vector2{750, 1334};
+  if (adBG) adBG->transform().sizeDelta = area;
+  // The picture keeps its pixel size; one larger than the canvas is shown whole, scaled down.
+  Vector2 size = adImage->sprite()->pixelSize();
+  float fit = std::min({1.0f, area.x / size.x, area.y / size.y});
+  adImage->transform().localScale = {fit, fit, 1};
+}
+
+void AdManager::FadeIn() { StartCoroutine(DoFadeIn()); }
+void AdManager::FadeOut() { StartCoroutine(DoFadeOut()); }
+
+Routine AdManager::DoFadeIn() {
+  CanvasGroup* group = Group();
+  if (!group) co_return;
+  _phase = "fading_in";
+  // Only a visible ad takes taps; while its picture downloads the screen below stays usable.
+  group->blocksRaycasts = true;
+  while (group->alpha < 1 && !adClicked) {
+    group->alpha = FadeStep(group->alpha, +1, fadeInSpeed);
+    co_await WaitForFrame{};
+  }
+  co_await WaitForFrame{};
+  if (!adClicked) _phase = "shown";
+}
+
+Routine AdManager::DoFadeOut() {
+  CanvasGroup* group = Group();
+  if (!group) co_return;
+  if (std::string(_phase) != "closing") _phase = "fading_out";
+  while (group->alpha > 0 && !adClicked) {
+    group->alpha = FadeStep(group->alpha, -1, fadeOutSpeed);
+    co_await WaitForFrame{};
+  }
+  SetShown(false);
+  co_await WaitForFrame{};
+}
+
+void AdManager::OpenAdUrl() {
+  adClicked = true;
+  Log::Info("### AdManager: the ad was tapped");
+  UrlOpener::Open(interstitialAdAppUrl);
+  if (CanvasGroup* group = Group()) group->alpha = 0;
+  SetShown(false);
+  SendToKZAD("CloseKZAD");
+}
+
+void AdManager::CloseAd() {
+  if (!adImage) return;
+  Log::Info("### AdManager: the ad was closed");
+  SendToKZAD("CloseKZAD");
+  FadeOut();
+}
+
+bool AdManager::GetData(const nlohmann::json& data, const std::string& key, std::string& value) {
+  return JsonUtility_KZ::GetData(data, key, value);
+}
+
+void AdManager::DumpLog(const nlohmann::json& data) { JsonUtility_KZ::DumpLog(data, ""); }
+
+float AdManager::alpha() const {
+  CanvasGroup* group = Group();
+  return group ? group->alpha : 0.0f;
+}
+
+bool AdManager::visible() const {
+  return adImageGO && adBGGO && adImageGO->activeInHierarchy() && adBGGO->activeInHierarchy();
+}
+
+CanvasGroup* AdManager::Group() const {
+  for (GameObject* go = adImageGO; go; go = go->parent())
+    if (auto* group = go->GetComponent<CanvasGroup>()) return group;
+  return nullptr;
+}
+
+void AdManager::SetShown(bool shown) {
+  if (adImageGO) adImageGO->SetActive(shown);
+  if (adBGGO) adBGGO->SetActive(shown);
+}
+
+void AdManager::SendToKZAD(const std::string& message) {
+  if (message == "CloseKZAD") _phase = "closing";
+  Scene* s = scene();
+  Messages::Send(s ? s->FindByName(KZAD_OBJECT, true) : nullptr, message);
+}
