@@ -4,11 +4,13 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "tests/support/TempDir.h"
+#include "tests/tools/ChildProcess.h"
 #include "tools/content-lint/Heatmap.h"
 #include "tools/content-lint/HeatmapRenderer.h"
 #include "tools/content-lint/TapLog.h"
@@ -148,5 +150,36 @@ TEST_F(HeatmapTest, DamagedLinesUnknownSectionsAndHugeCoordinatesAreReportedAndS
   // The figures are those of the sound lines alone.
   EXPECT_EQ(heatmap.sections()[0].taps, 9);
   EXPECT_EQ(heatmap.sections()[1].taps, 10);
+}
+// The command line on the shipped document: the table, the warning with its path, the
+// pictures; a log that cannot be read is named and makes the exit status 2.
+TEST_F(HeatmapTest, TheCommandPrintsTheTableAndWritesTheHeatmaps) {
+  std::ofstream(out.file("a.log")) << Tap(1, 230, 368, true, 0, 3) << Tap(2, 5, 5, false, 0, 1)
+                                   << Tap(2, 170, 668, true, 1, 6);
+  auto run = [&](std::vector<std::string> logs, std::string& printed) {
+    std::vector<std::string> args = {ZK_BINARY_DIR "/tools/content-lint/content-lint",
+                                     ZK_SOURCE_DIR "/content/stages.json", "--render", out.file("shots"), "--heatmap"};
+    args.insert(args.end(), logs.begin(), logs.end());
+    ChildProcess lint(args, out.file("lint.err"));
+    for (std::string line; !(line = lint.ReadLine()).empty();) printed += line + "\n";
+    return lint.Wait();
+  };
+  std::string printed;
+  EXPECT_EQ(run({out.file("a.log")}, printed), 0) << printed;
+  EXPECT_NE(printed.find("heatmap: 1 log(s), 3 answer(s) read, 0 damaged line(s) and 0 answer(s) skipped"),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("data_android[0].section[0]          1      1        100%      3.0 s          -  -"),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("data_android[0].section[1]          1      2          0%      6.0 s         0%  -"),
+            std::string::npos)
+      << printed;
+  EXPECT_TRUE(std::filesystem::exists(out.file("shots/case01_section2_heatmap.png")));
+  EXPECT_FALSE(std::filesystem::exists(out.file("shots/case01_section2.png")));  // the plain renders are not made
+
+  printed.clear();
+  EXPECT_EQ(run({out.file("a.log"), out.file("missing.log")}, printed), 2) << printed;
+  EXPECT_NE(printed.find("missing.log: cannot be read"), std::string::npos) << printed;
 }
 }  // namespace
