@@ -12,6 +12,7 @@
 #include "engine/platform/ControllerRumble.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/ProgramFolders.h"
+#include "engine/render/RenderTarget.h"
 #include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
 
@@ -77,6 +78,10 @@ int main(int argc, char** argv) {
   uiOptions.height = height;
   uiOptions.offscreen = automation || headless;
   UiSystem ui(uiOptions);
+  if (!uiOptions.offscreen && ui.target().offscreen()) {
+    Log::Error("no window could be opened; start the game from a desktop session, or with --headless to run without one");
+    return 1;
+  }
   ui.Attach(app.scene());
   app.AddEventHandler([&ui](const SDL_Event& e) { ui.HandleSdlEvent(e); });
   if (!uiOptions.offscreen) app.AddAfterFrame([&ui] { ui.Render(); });

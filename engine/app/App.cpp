@@ -66,6 +66,7 @@ void App::Teardown() {
 void App::RunRealTime(bool pollEvents) {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
+  Time::wallClock = true;
   while (!_quit) {
     if (pollEvents) {
       SDL_Event e;

@@ -43,8 +43,10 @@ void RegisterUiCommands(AutomationDriver& driver, UiSystem& ui) {
       {"move", {&UiProbe::PointerMove}},
       {"release", {&UiProbe::PointerUp}},
   };
-  for (const auto& [name, calls] : steps)
-    driver.AddCommand(name, [probe, &app, calls](const nlohmann::json& c) -> nlohmann::json {
+  // The steps are captured through an initializer: a structured binding cannot be captured
+  // by name before C++20 compilers caught up (clang 14 and 15 refuse it).
+  for (const auto& [name, stepCalls] : steps)
+    driver.AddCommand(name, [probe, &app, calls = stepCalls](const nlohmann::json& c) -> nlohmann::json {
       Vector2 p = PointOf(c, *probe);
       for (Step call : calls) ((*probe).*call)(p);
       app.Advance(1);

@@ -99,6 +99,8 @@ void HttpRequest::Start(const HttpOptions& options) {
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   // The local content server must be reached directly even when a proxy is configured.
   curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+  // Every request of this client names the game, as the platforms' own web clients send a
+  // User-Agent of their own; callers add no headers of their own.
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "zuiketsu");
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);

@@ -25,6 +25,15 @@ std::unique_ptr<RenderTarget> RenderTarget::Window(const std::string& title, int
   bool accelerated = pick && std::strcmp(pick, "accelerated") == 0;
   // Without this hint SDL routes the software renderer's presents through the GL driver.
   if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Without a display SDL falls back to drivers that show nothing, and the game would run with
+  // no window at all. Those drivers count only when asked for by name (the tests do).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  bool invisible = !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+  if (invisible && !(asked && *asked)) {
+    Log::Error(std::string("no display to open a window on (video driver: ") + (driver ? driver : "none") + ")");
+    return Offscreen(w, h);
+  }
   std::unique_ptr<RenderTarget> t(new RenderTarget());
   Uint32 flags = SDL_WINDOW_SHOWN | (resizable ? SDL_WINDOW_RESIZABLE : 0);
   t->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);

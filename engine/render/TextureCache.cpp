@@ -2,21 +2,33 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/resources/Picture.h"
 
 TextureCache::~TextureCache() { Clear(); }
 
 void TextureCache::Clear() {
-  for (auto& [p, e] : _entries) {
-    if (e.base) SDL_DestroyTexture(e.base);
-    if (e.grey) SDL_DestroyTexture(e.grey);
-    for (auto& [k, s] : e.scaled) SDL_DestroyTexture(s.texture);
-  }
+  for (auto& [id, e] : _entries) Free(e);
   _entries.clear();
+  _bytes = 0;
+}
+
+void TextureCache::Free(Entry& e) {
+  if (e.texture) SDL_DestroyTexture(e.texture);
+  if (e.grey) SDL_DestroyTexture(e.grey);
+  e.texture = e.grey = nullptr;
+}
+
+size_t TextureCache::BytesOf(const Entry& e) {
+  size_t one = size_t(e.width) * size_t(e.height) * 4;
+  return (e.texture ? one : 0) + (e.grey ? one : 0);
 }
 
 SDL_Texture* TextureCache::Make(const Picture* p, int w, int h, bool grey) {
   SDL_Surface* src = p->surface();
+  if (!src) return nullptr;
   SDL_Surface* tmp = nullptr;
   if (grey) {
     tmp = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -48,51 +60,82 @@ SDL_Texture* TextureCache::Make(const Picture* p, int w, int h, bool grey) {
   return t;
 }
 
-TextureCache::Use TextureCache::Get(const Picture* p, int w, int h, bool grey) {
-  if (!p || !p->surface() || w <= 0 || h <= 0) return {};
-  Entry& e = _entries[p->id()];
-  e.lastUsed = _frame;
-  unsigned long long key = (static_cast<unsigned long long>(w) << 32) | (static_cast<unsigned>(h) << 1) | grey;
-  if (auto it = e.scaled.find(key); it != e.scaled.end()) {
-    it->second.lastUsed = _frame;
-    return {it->second.texture, true};
+// (Re)makes the entry's textures at w x h; the grey copy only when asked for now or held
+// before. The pixels are decoded for it if they were released, and released again after.
+bool TextureCache::Build(Entry& e, const Picture* p, int w, int h, bool grey) {
+  bool wantGrey = grey || e.grey;
+  SDL_Texture* texture = Make(p, w, h, false);
+  SDL_Texture* greyTexture = texture && wantGrey ? Make(p, w, h, true) : nullptr;
+  if (!texture) return false;
+  e.opaque = p->opaque();
+  _bytes -= BytesOf(e);
+  Free(e);
+  e.texture = texture;
+  e.grey = greyTexture;
+  e.width = w;
+  e.height = h;
+  _bytes += BytesOf(e);
+  ReleaseIfLarge(p);
+  return true;
+}
+
+void TextureCache::ReleaseIfLarge(const Picture* p) {
+  if (size_t(p->width()) * size_t(p->height()) * 4 > KEEP_PIXELS_BYTES) p->ReleasePixels();
+}
+
+void TextureCache::NoteAsked(Entry& e, int w, int h) {
+  if (e.askedFrame == _frame) {
+    e.askedMixed = e.askedMixed || w != e.askedWidth || h != e.askedHeight;
+    return;
   }
-  bool native = w == p->width() && h == p->height();
-  auto asked = e.asked.find(key);
-  bool steady = asked != e.asked.end() && asked->second == _frame - 1;
-  e.asked[key] = _frame;
-  if (!native && steady) {
-    if (SDL_Texture* t = Make(p, w, h, grey)) {
-      e.scaled[key] = {t, _frame};
-      return {t, true};
+  e.lastFrameSingle = e.askedFrame == _frame - 1 && !e.askedMixed && w == e.askedWidth && h == e.askedHeight;
+  e.askedWidth = w;
+  e.askedHeight = h;
+  e.askedFrame = _frame;
+  e.askedMixed = false;
+}
+
+TextureCache::Use TextureCache::Get(const Picture* p, int w, int h, bool grey) {
+  if (!p || w <= 0 || h <= 0) return {};
+  auto [it, added] = _entries.try_emplace(p->id());
+  Entry& e = it->second;
+  e.lastUsed = _frame;
+  if (added || !e.texture) {
+    if (!Build(e, p, w, h, grey)) {
+      _entries.erase(it);
+      return {};
+    }
+  } else {
+    NoteAsked(e, w, h);
+    // A single new size asked for two frames running has settled (the end of a tween, a
+    // resize): make the texture at that size. One that keeps changing is stretched meanwhile.
+    if ((w != e.width || h != e.height) && e.lastFrameSingle) Build(e, p, w, h, grey);
+  }
+  if (grey && !e.grey) {
+    if (SDL_Texture* t = Make(p, e.width, e.height, true)) {
+      e.grey = t;
+      _bytes += size_t(e.width) * size_t(e.height) * 4;
+      ReleaseIfLarge(p);
     }
   }
-  SDL_Texture*& base = grey ? e.grey : e.base;
-  if (!base) base = Make(p, p->width(), p->height(), grey);
-  return {base, native};
+  SDL_Texture* t = grey ? e.grey : e.texture;
+  if (!t) return {};
+  return {t, w == e.width && h == e.height, e.opaque};
 }
 
 void TextureCache::EndFrame() {
-  ++_frame;
-  for (auto it = _entries.begin(); it != _entries.end();) {
-    Entry& e = it->second;
-    for (auto s = e.scaled.begin(); s != e.scaled.end();) {
-      if (_frame - s->second.lastUsed > 120) {
-        SDL_DestroyTexture(s->second.texture);
-        s = e.scaled.erase(s);
-      } else {
-        ++s;
-      }
-    }
-    std::erase_if(e.asked, [&](auto& a) { return _frame - a.second > 2; });
-    // A picture unused for a while may be gone: free its textures.
-    if (_frame - e.lastUsed > 300) {
-      if (e.base) SDL_DestroyTexture(e.base);
-      if (e.grey) SDL_DestroyTexture(e.grey);
-      for (auto& [k, s] : e.scaled) SDL_DestroyTexture(s.texture);
-      it = _entries.erase(it);
-    } else {
-      ++it;
+  if (_bytes > _budget) {
+    std::vector<std::pair<long, unsigned long long>> old;
+    for (auto& [id, e] : _entries)
+      if (e.lastUsed < _frame) old.emplace_back(e.lastUsed, id);
+    std::sort(old.begin(), old.end());
+    for (auto& [used, id] : old) {
+      if (_bytes <= _budget) break;
+      Entry& e = _entries.at(id);
+      _bytes -= BytesOf(e);
+      Free(e);
+      _entries.erase(id);
     }
   }
+  ++_frame;
 }

@@ -54,13 +54,31 @@ SDL_Rect UiRenderer::ToPixels(const Rect& c) const {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+bool UiRenderer::Shows(const Command& c) const {
+  if (c.dst.w <= 0 || c.dst.h <= 0) return false;
+  if (_plain) return true;
+  SDL_Rect seen;
+  return SDL_IntersectRect(&c.dst, &c.clip, &seen) == SDL_TRUE;
+}
+
+// The first command copies an opaque picture over the whole target: clearing first would
+// only be painted over (a full-screen background).
+bool UiRenderer::CoversTarget(const std::vector<Command>& commands) {
+  if (_plain || commands.empty()) return false;
+  const Command& c = commands.front();
+  if (c.kind != Command::Kind::Picture || c.color.a != 255 || c.effect != 0) return false;
+  SDL_Rect whole{0, 0, _target.width(), _target.height()}, covered;
+  if (!SDL_IntersectRect(&c.dst, &c.clip, &covered) || !SDL_RectEquals(&covered, &whole)) return false;
+  return _textures->Get(c.picture, c.dst.w, c.dst.h, false).opaque;
+}
+
 void UiRenderer::DrawPicture(const Picture* picture, const Rect& rect, Color color, float effect) {
   if (color.a <= 0) return;
   Command c{};
   c.kind = picture ? Command::Kind::Picture : Command::Kind::Fill;
   c.dst = ToPixels(rect);
-  if (c.dst.w <= 0 || c.dst.h <= 0) return;
   c.clip = _clip;
+  if (!Shows(c)) return;
   c.color = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
   c.effect = Byte(effect);
   c.picture = picture;
@@ -72,16 +90,20 @@ void UiRenderer::DrawTextLine(const std::string& line, const std::string&, int f
                               Vector2 scale, Color color) {
   if (color.a <= 0 || line.empty()) return;
   int px = static_cast<int>(std::lround(fontSize * _scale));
+  SDL_FPoint tl = ToPixels(topLeft);
+  // A line wholly above or below its clip (a parked panel) is not rendered at all; a
+  // rendered line is never taller than twice its pixel size times its scale.
+  float tallest = 2.0f * px * std::fabs(scale.y);
+  if (!_plain && (tl.y >= _clip.y + _clip.h || tl.y + tallest <= _clip.y)) return;
   const TextCache::Line& l = _texts->Get(line, px);
   if (!l.texture) return;
-  SDL_FPoint tl = ToPixels(topLeft);
   Command c{};
   c.kind = Command::Kind::Text;
   c.dst = {static_cast<int>(std::lround(tl.x)), static_cast<int>(std::lround(tl.y)),
            static_cast<int>(std::lround(l.width * std::fabs(scale.x))),
            static_cast<int>(std::lround(l.height * std::fabs(scale.y)))};
-  if (c.dst.w <= 0 || c.dst.h <= 0) return;
   c.clip = _clip;
+  if (!Shows(c)) return;
   c.color = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
   c.text = line;
   c.pixelSize = px;
@@ -114,8 +136,10 @@ bool UiRenderer::Render(GameObject& sceneRoot, bool force) {
   }
   SDL_Renderer* r = _target.renderer();
   SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
+  if (!CoversTarget(_building)) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+  }
   for (const Command& c : _building) Execute(c);
   SDL_RenderSetClipRect(r, nullptr);
   _target.Present();
@@ -134,7 +158,8 @@ void UiRenderer::Execute(const Command& c) {
   SDL_RenderSetClipRect(r, &c.clip);
   switch (c.kind) {
     case Command::Kind::Fill:
-      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+      // An opaque fill gives the same pixels unblended, for far less work.
+      SDL_SetRenderDrawBlendMode(r, c.color.a == 255 && !_plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
       SDL_RenderFillRect(r, &c.dst);
       break;
@@ -148,6 +173,8 @@ void UiRenderer::Execute(const Command& c) {
       TextureCache::Use base = _textures->Get(c.picture, c.dst.w, c.dst.h, false);
       if (!base.texture) break;
       tint(base.texture, c.color.a);
+      bool copy = base.opaque && c.color.a == 255 && !_plain;
+      SDL_SetTextureBlendMode(base.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_RenderCopy(r, base.texture, nullptr, &c.dst);
       if (c.effect > 0) {
         TextureCache::Use grey = _textures->Get(c.picture, c.dst.w, c.dst.h, true);

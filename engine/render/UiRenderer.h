@@ -17,7 +17,10 @@ class RenderTarget;
 // Draws the UI of a scene onto a render target: every root canvas in order, elements
 // in tree order, with alpha, tint, scale and mask clips, letterbox bars outside the
 // canvas. Each frame it first lists what it would draw; when the list equals the last
-// one drawn the frame is skipped, so a still screen costs almost nothing.
+// one drawn the frame is skipped, so a still screen costs almost nothing. Elements wholly
+// outside the canvas area or their clip (panels parked off screen) are left out of the
+// list, so their pictures are not even decoded; opaque pictures at full alpha are copied
+// without blending, which gives the same pixels for less work.
 class UiRenderer : public UiPainter {
  public:
   UiRenderer(RenderTarget& target, FontLibrary& fonts);
@@ -27,6 +30,11 @@ class UiRenderer : public UiPainter {
   // The next Render draws even if nothing changed (exposed window, new target).
   void Invalidate() { _valid = false; }
   size_t lastCommandCount() const { return _drawn.size(); }
+  // Reference drawing for pixel comparisons: every picture blended, nothing left out.
+  void SetPlainDrawing(bool on) {
+    _plain = on;
+    _valid = false;
+  }
 
   void DrawPicture(const Picture* picture, const Rect& rect, Color color, float effect) override;
   void DrawTextLine(const std::string& line, const std::string& font, int fontSize, Vector2 topLeft, Vector2 scale,
@@ -49,6 +57,9 @@ class UiRenderer : public UiPainter {
   SDL_Rect ToPixels(const Rect& canvasRect) const;
   void Execute(const Command& c);
   void EnsureCaches();
+  // False when nothing of the command would show: it stays out of the list.
+  bool Shows(const Command& c) const;
+  bool CoversTarget(const std::vector<Command>& commands);
 
   RenderTarget& _target;
   FontLibrary& _fonts;
@@ -60,5 +71,6 @@ class UiRenderer : public UiPainter {
   const Canvas* _canvas = nullptr;  // the canvas being listed
   float _scale = 1;
   bool _valid = false;
+  bool _plain = false;
   int _drawnWidth = 0, _drawnHeight = 0;
 };

@@ -21,6 +21,10 @@ Picture::Picture(std::string file, int width, int height, std::string name)
     : _file(std::move(file)), _name(std::move(name)), _width(width), _height(height), _id(g_nextPictureId++) {}
 
 void Picture::Adopt(SDL_Surface* surface) const {
+  // True-colour pixels without an alpha channel or a colour key (an RGB PNG) are opaque:
+  // no need to look at them. Palette pictures may carry alpha in their palette.
+  if (surface && surface->format->BytesPerPixel >= 3 && surface->format->Amask == 0 && !SDL_HasColorKey(surface))
+    _opaque = 1;
   if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
@@ -31,6 +35,7 @@ void Picture::Adopt(SDL_Surface* surface) const {
 
 SDL_Surface* Picture::surface() const {
   if (_surface || _decodeFailed || _file.empty()) return _surface;
+  ++_decodes;
   Adopt(IMG_Load(_file.c_str()));
   // The header promised this size; pixels of another size would be drawn wrongly.
   if (_surface && (_surface->w != _width || _surface->h != _height)) {
@@ -63,6 +68,30 @@ std::shared_ptr<Picture> Picture::Solid(int width, int height, unsigned argb, co
   if (!s) return nullptr;
   SDL_FillRect(s, nullptr, argb);
   return std::make_shared<Picture>(s, name);
+}
+
+bool Picture::opaque() const {
+  if (_opaque >= 0) return _opaque == 1;
+  SDL_Surface* s = surface();
+  if (!s) return false;
+  bool all = true;
+  for (int y = 0; y < s->h && all; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) {
+        all = false;
+        break;
+      }
+  }
+  _opaque = all ? 1 : 0;
+  return all;
+}
+
+bool Picture::ReleasePixels() const {
+  if (!_surface || _file.empty()) return false;
+  SDL_FreeSurface(_surface);
+  _surface = nullptr;
+  return true;
 }
 
 unsigned Picture::PixelAt(int x, int y) const {

@@ -70,6 +70,17 @@ void RectTransform::SetPosition(Vector3 p) {
   SetLocalPosition({inParent.x, inParent.y, p.z});
 }
 
+Quaternion RectTransform::rotation() const {
+  Quaternion local = Quaternion::Euler(localEulerAngles);
+  RectTransform* par = parent();
+  return par ? par->rotation() * local : local;
+}
+
+void RectTransform::SetRotation(const Quaternion& world) {
+  RectTransform* par = parent();
+  localEulerAngles = (par ? par->rotation().Inverse() * world : world).eulerAngles();
+}
+
 void RectTransform::SetSize(Vector2 s) {
   Vector2 ps = ParentSize();
   sizeDelta = s - ps * (anchorMax - anchorMin);

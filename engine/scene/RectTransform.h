@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/core/Quaternion.h"
 
 class GameObject;
 
@@ -40,6 +41,9 @@ class RectTransform {
   Vector2 lossyScale() const;
   Vector3 position() const;  // world position of the pivot
   void SetPosition(Vector3 p);
+  // The rotation in world space: the local rotations from the root down combined.
+  Quaternion rotation() const;
+  void SetRotation(const Quaternion& world);
 
   // Sets the size along both axes regardless of anchors (as SetSizeWithCurrentAnchors).
   void SetSize(Vector2 size);

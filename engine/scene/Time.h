@@ -13,6 +13,9 @@ class Time {
   static inline float maximumDeltaTime = 1.0f / 3.0f;
   static inline long frameCount = 0;
   static inline int targetFrameRate = 60;
+  // True while frames follow the wall clock (the window's loop); false on the virtual
+  // clock, where work handed to another thread is waited for so runs stay repeatable.
+  static inline bool wallClock = false;
 
   static void Reset() {
     time = 0;
@@ -22,5 +25,6 @@ class Time {
     timeScale = 1;
     frameCount = 0;
     targetFrameRate = 60;
+    wallClock = false;
   }
 };

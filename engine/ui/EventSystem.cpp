@@ -77,6 +77,9 @@ GameObject* EventSystem::Raycast(Vector2 screen) const {
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     Canvas* canvas = *it;
     Vector2 p = canvas->ScreenToCanvas(screen);
+    // The renderer clips every canvas to its own rectangle: what lies past it (dialogs parked
+    // below the canvas, the letterbox bars) is not on screen and takes no taps.
+    if (!canvas->transform().rect().Contains(p)) continue;
     GameObject* hit = nullptr;
     UiWalk::Walk(*canvas, [&](const UiNode& n) {
       if (n.clipped && !n.clip.Contains(p)) return true;  // children are clipped as well

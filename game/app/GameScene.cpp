@@ -2,6 +2,7 @@
 
 #include "engine/app/App.h"
 #include "engine/platform/PlayerPrefsSaver.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/TextAssets.h"
 #include "engine/scene/Scene.h"
 #include "engine/sceneio/SceneLoader.h"
@@ -44,6 +45,9 @@ bool BuildGameScene(App& app) {
   RegisterScreenTypes();
   RegisterHouseAdTypes();
   if (TextAssets::FileFor("scene/main", ".json") && !SceneLoader::Load(scene, "scene/main")) return false;
+  // Screens and dialogs are found by their names: a misnamed or repeated one stops start-up.
+  if (auto* layers = scene.FindObjectOfType<LayerManager>(true); layers && !layers->CheckLayers()) return false;
+  if (auto* dialogs = scene.FindObjectOfType<UIManager>(true); dialogs && !dialogs->CheckDialogs()) return false;
   scene.BeginLoad();
   // Creation order is the order of the at-creation steps: the save store before the
   // sound manager, which reads its entry while being created.
@@ -73,11 +77,14 @@ bool BuildGameScene(App& app) {
   AddManager<ShareManager>(scene, "ShareManager");
   AddManager<LocalPushManager>(scene, "LocalPushManager");
   AddManager<AttributionManager>(scene, "AttributionManager");
+  // The scene file places the central manager with its values; a scene without one gets the
+  // same values here.
   if (!scene.FindObjectOfType<GameManager>(true)) {
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     game->isDebugMode = false;
     game->isVivration = true;
     game->useTutorial = true;
+    if (auto text = Resources::LoadText("QandAData")) game->QandAData = *text;
   }
   scene.EndLoad();
   return true;

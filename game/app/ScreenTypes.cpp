@@ -1,6 +1,9 @@
 #include "game/app/ScreenTypes.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/sceneio/ComponentRegistry.h"
+#include "engine/sceneio/FieldReader.h"
+#include "game/core/GameManager.h"
 #include "game/dialogs/ConfigDialog.h"
 #include "game/dialogs/HintDialog.h"
 #include "game/dialogs/MojiSelectionDialog.h"
@@ -14,10 +17,10 @@
 #include "game/dialogs/StartDialog.h"
 #include "game/dialogs/TrapDialog.h"
 #include "game/screens/ClearLayer.h"
+#include "game/screens/IllustLayer.h"
 #include "game/screens/ListLayer.h"
 #include "game/screens/MissLayer.h"
 #include "game/screens/NextLayer.h"
-#include "game/screens/IllustLayer.h"
 #include "game/screens/PlayLayer.h"
 #include "game/screens/PlayTitleLayer.h"
 #include "game/screens/RetryLayer.h"
@@ -26,15 +29,35 @@
 #include "game/screens/TopLayer.h"
 #include "game/screens/TutorialLayer.h"
 #include "game/screens/WordController.h"
+#include "game/ui/ButtonSound.h"
 #include "game/ui/FadeLayer.h"
 #include "game/ui/Header.h"
 #include "game/ui/IconAnimation.h"
+#include "game/ui/KZ_Button.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/ParticleManager.h"
+#include "game/ui/ResourceSetter.h"
 #include "game/ui/SpriteAnimation.h"
 #include "game/ui/UIManager.h"
 
 void RegisterScreenTypes() {
+  ComponentRegistry::Register<GameManager>("GameManager", [](Component& c, FieldReader& f) {
+    auto& game = static_cast<GameManager&>(c);
+    f.Read("isDebugMode", game.isDebugMode);
+    f.Read("isVivration", game.isVivration);
+    f.Read("useTutorial", game.useTutorial);
+    // The questionnaire is a text asset: the field names it, the manager keeps its text.
+    std::string asset;
+    f.Read("QandAData", asset);
+    if (asset.empty()) return;
+    if (auto text = Resources::LoadText(asset))
+      game.QandAData = *text;
+    else
+      f.Fail("QandAData", "no text asset \"" + asset + "\"");
+  });
+  // The hidden unlock control of the title screen is bound to it in the layout.
+  ComponentRegistry::RegisterMethod("GameManager", "SetDebugMode",
+                                    [](Component& c) { static_cast<GameManager&>(c).SetDebugMode(); });
   ComponentRegistry::Register<LayerManager>("LayerManager");
   ComponentRegistry::Register<UIManager>("UIManager");
   ComponentRegistry::Register<ParticleManager>("ParticleManager");
@@ -42,6 +65,11 @@ void RegisterScreenTypes() {
   ComponentRegistry::Register<Header>("Header");
   ComponentRegistry::Register<IconAnimation>("IconAnimation");
   ComponentRegistry::Register<SpriteAnimation>("SpriteAnimation");
+  ComponentRegistry::Register<KZ_Button>("KZ_Button");
+  ComponentRegistry::Register<ButtonSound>("ButtonSound", [](Component& c, FieldReader& f) {
+    f.Read("soundId", static_cast<ButtonSound&>(c).soundId);
+  });
+  ComponentRegistry::Register<ResourceSetter>("ResourceSetter");
 
   ComponentRegistry::Register<SectionPreview>("SectionPreview");
 

@@ -9,6 +9,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/ProgramFolders.h"
+#include "engine/scene/BackgroundJob.h"
 #include "game/content/RemoteDataBlocks.h"
 #include "game/content/RemoteDataReader.h"
 #include "game/core/EditorSettingData.h"
@@ -60,14 +61,21 @@ Routine RemoteDataManager::Download(std::string sURL) {
     Log::Info("### RemoteDataManager: download of " + sURL + " failed");
     co_return;
   }
-  // The body is decoded as UTF-8 text: a bad byte in one case's text must not cost the
-  // whole document, so invalid sequences become U+FFFD, with one line for the document.
-  std::string text = request->body();
-  if (size_t replaced = Utf8Text::ReplaceInvalid(text))
-    Log::Warning("### RemoteDataManager: the document held " + std::to_string(replaced) +
+  // A large document takes longer to repair and parse than a frame lasts: that is done on a
+  // thread of its own, which reads the finished request (kept alive here until then); the
+  // result is logged, judged and stored back here, on the main thread, where every reader is.
+  const HttpRequest* finished = request.get();
+  BackgroundJob<ParsedBody> parse([finished] { return ParseBody(finished->body()); });
+  BackgroundJob<ParsedBody>* parsing = &parse;
+  if (!parsing->ready()) co_await WaitUntil{[parsing] { return parsing->ready(); }};
+  request.reset();
+  ParsedBody parsed = parse.Take();
+  if (parsed.replaced)
+    Log::Warning("### RemoteDataManager: the document held " + std::to_string(parsed.replaced) +
                  " invalid UTF-8 sequence(s); each was replaced with U+FFFD");
   try {
-    SaveMsgData(text);
+    if (parsed.error) std::rethrow_exception(parsed.error);
+    AcceptMsgData(std::move(parsed.model));
     done = true;
     Log::Info("S3 Download Success");
   } catch (const std::exception& e) {
@@ -75,8 +83,26 @@ Routine RemoteDataManager::Download(std::string sURL) {
   }
 }
 
-void RemoteDataManager::SaveMsgData(const std::string& json) {
-  std::shared_ptr<RemoteData> parsed = RemoteDataReader::Parse(json);  // throws on a document that cannot be read
+void RemoteDataManager::SaveMsgData(const std::string& json) { AcceptMsgData(ParseMsgData(json)); }
+
+// The body is decoded as UTF-8 text: a bad byte in one case's text must not cost the whole
+// document, so invalid sequences become U+FFFD (counted for one log line by the caller).
+RemoteDataManager::ParsedBody RemoteDataManager::ParseBody(std::string text) {
+  ParsedBody out;
+  out.replaced = Utf8Text::ReplaceInvalid(text);
+  try {
+    out.model = ParseMsgData(text);
+  } catch (...) {
+    out.error = std::current_exception();
+  }
+  return out;
+}
+
+std::shared_ptr<RemoteData> RemoteDataManager::ParseMsgData(const std::string& json) {
+  return RemoteDataReader::Parse(json);  // throws on a document that cannot be read
+}
+
+void RemoteDataManager::AcceptMsgData(std::shared_ptr<RemoteData> parsed) {
   bool acceptable = parsed && RemoteDataBlocks::IsAcceptable(*parsed);
   // Once a document has been accepted, screens read it at any time: a retry that brings
   // back something unusable must not take it away from under them.
@@ -151,6 +177,10 @@ bool RemoteDataManager::saveText(const std::string& path, const std::string& tex
     return false;
   }
   return true;
+}
+
+void RemoteDataManager::LogJsonTextFailure(const std::exception& e) {
+  Log::Error(std::string("### RemoteDataManager.LoadJsonDataFromJsonText: ") + e.what());
 }
 
 std::string RemoteDataManager::readText(const std::string& path) {

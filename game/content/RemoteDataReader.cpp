@@ -173,6 +173,9 @@ class Members {
     size_t index = 0;
     for (const json& element : *v) {
       PathNode elementAt{&at, {}, index++, true};
+      // A null element is refused like any other non-object rather than read as a blank record:
+      // a blank case or section would shift every later one against its number and progress.
+      if (element.is_null()) Reject(elementAt, "null in the list where an object is expected");
       if (!element.is_object()) Reject(elementAt, Describe(element) + " where an object is expected");
       read(Members(element, elementAt), out->emplace_back());
     }

@@ -43,9 +43,9 @@ void ExUtils::FlipPosition(GameObject* go, bool withRotation) {
   Vector3 p = t.position();
   t.SetPosition({-p.x, p.y, p.z});
   if (!withRotation) return;
-  float yaw = t.localEulerAngles.y;
-  float turns = yaw / 90.0f;
-  if (std::fabs(turns - std::round(turns)) > 1e-4f) t.localEulerAngles.y = -yaw;
+  Vector3 angles = t.rotation().eulerAngles();
+  float turns = angles.y / 90.0f;
+  if (std::fabs(turns - std::round(turns)) > 1e-4f) t.SetRotation(Quaternion::Euler({angles.x, -angles.y, angles.z}));
 }
 
 void ExUtils::ShowPs(const std::string& path, Vector3 pos, Vector3 scale) {

@@ -22,3 +22,8 @@ const SaveValue* SaveDictionary::Find(const std::string& key) const {
     if (m.first == key) return &m.second;
   return nullptr;
 }
+
+size_t SaveDictionary::size() const { return _members.size(); }
+bool SaveDictionary::empty() const { return _members.empty(); }
+std::vector<SaveDictionary::Member>::const_iterator SaveDictionary::begin() const { return _members.begin(); }
+std::vector<SaveDictionary::Member>::const_iterator SaveDictionary::end() const { return _members.end(); }

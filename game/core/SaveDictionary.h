@@ -21,10 +21,12 @@ class SaveDictionary {
   bool Contains(const std::string& key) const;
   const SaveValue* Find(const std::string& key) const;
 
-  size_t size() const { return _members.size(); }
-  bool empty() const { return _members.empty(); }
-  std::vector<Member>::const_iterator begin() const { return _members.begin(); }
-  std::vector<Member>::const_iterator end() const { return _members.end(); }
+  // Defined where SaveValue is complete: an inline use of the members here would instantiate
+  // the member pair while SaveValue is still only declared, which clang refuses.
+  size_t size() const;
+  bool empty() const;
+  std::vector<Member>::const_iterator begin() const;
+  std::vector<Member>::const_iterator end() const;
 
  private:
   std::vector<Member> _members;

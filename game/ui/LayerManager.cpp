@@ -16,6 +16,10 @@ LayerBase* LayerManager::LayerComponent(GameObject* go) {
   return go ? PanelCollection::Find<LayerBase>(go, go->name()) : nullptr;
 }
 
+bool LayerManager::CheckLayers() const {
+  return PanelCollection::Check<LayerBase>(_layers, "LayerManager", "layer");
+}
+
 void LayerManager::Initialize() {
   if (_fade)
     _fade->Create();

@@ -18,6 +18,9 @@ class LayerManager : public SingletonComponent<LayerManager>, public LayoutField
  public:
   // Creates the fade layer and every layer in scene order, hides them, shows "TopLayer".
   void Initialize();
+  // Every layer object carries the layer class of its name, and each name is there once;
+  // otherwise false, with an error line per fault (start-up stops on it).
+  bool CheckLayers() const;
   // Hides every layer and enters `name`. A name that is not a layer is logged and the
   // shown screen stays as it is (names included).
   void SetLayer(const std::string& name);

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,27 @@ class PanelCollection {
   template <class Panel>
   static Panel* Find(GameObject* go, const std::string& typeName) {
     return go ? dynamic_cast<Panel*>(ComponentRegistry::FindOn(typeName, *go)) : nullptr;
+  }
+
+  // Whether every listed object carries its panel class and each name is there once; one
+  // error line per fault otherwise. Start-up stops on a false answer.
+  template <class Panel>
+  static bool Check(const std::vector<GameObject*>& objects, const std::string& manager, const std::string& kind) {
+    bool good = true;
+    std::set<std::string> seen;
+    for (GameObject* go : objects) {
+      if (!go) {
+        Log::Error(manager + ": an entry of the " + kind + " list names no object");
+        good = false;
+      } else if (!Find<Panel>(go, go->name())) {
+        Log::Error(manager + ": the object \"" + go->name() + "\" carries no " + kind + " class of that name");
+        good = false;
+      } else if (!seen.insert(go->name()).second) {
+        Log::Error(manager + ": the " + kind + " \"" + go->name() + "\" is in the scene twice");
+        good = false;
+      }
+    }
+    return good;
   }
 
   // Creates and hides every listed panel, keyed by name. An object without its panel

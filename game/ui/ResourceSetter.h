@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/sceneio/LayoutFields.h"
 #include "game/ui/ElementSets.h"
 #include "game/ui/ResourceSets.h"
 
@@ -9,7 +10,9 @@
 // of its pictures (resource sets) and the images and texts they go into (element sets),
 // plus the skin's font and target folder. It sits in the scene so the art can be
 // swapped as one set; nothing in the game calls it, and applying a skin does nothing.
-class ResourceSetter : public Component {
+// The scene sets MainFont, _targetPath and the element sets; the resource sets hold the
+// built-in file names (ResetDefaultPath puts them back).
+class ResourceSetter : public Component, public LayoutFields {
  public:
   std::string MainFont;  // font name, as Text takes it
   std::string _targetPath;
@@ -51,6 +54,8 @@ class ResourceSetter : public Component {
   void ResetDefaultPath();
   // Applying a skin from a folder is not part of the game: this does nothing.
   void Apply(const std::string& basepath);
+
+  void LoadLayoutFields(FieldReader& fields) override;
 
   // The file of one picture: a set's Path with every {0} replaced by the file name.
   static std::string FullPath(const std::string& path, const std::string& file);

@@ -1,5 +1,7 @@
 #include "game/ui/SpriteAnimation.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -23,6 +25,12 @@ void SpriteAnimation::LoadLayoutFields(FieldReader& fields) {
 
 void SpriteAnimation::Awake() { _answerCircleImage = gameObject()->GetComponent<Image>(); }
 
+size_t SpriteAnimation::FrameIndex(float value, size_t count) {
+  float whole = std::trunc(value);
+  if (count == 0 || !(whole > 0)) return 0;  // below the first picture, or not a number
+  return whole >= static_cast<float>(count - 1) ? count - 1 : static_cast<size_t>(whole);
+}
+
 void SpriteAnimation::ShowFrame(size_t index) {
   if (_answerCircleImage && index < _answerCircleList.size()) _answerCircleImage->SetSprite(_answerCircleList[index]);
 }
@@ -34,7 +42,8 @@ void SpriteAnimation::OnEnable() {
   }
   ShowFrame(0);
   float last = static_cast<float>(_answerCircleList.size() - 1);
-  _myAction = Tweens::Float(this, 0, last, _motionTime, [this](float v) { ShowFrame(static_cast<size_t>(v)); })
+  _myAction = Tweens::Float(this, 0, last, _motionTime,
+                             [this](float v) { ShowFrame(FrameIndex(v, _answerCircleList.size())); })
                   .SetEase(EaseType)
                   .SetLoops(-1, _loopType);
 }

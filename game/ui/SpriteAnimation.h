@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,10 @@ class SpriteAnimation : public Component, public LayoutFields {
   std::vector<std::shared_ptr<Sprite>> _answerCircleList;
 
   void LoadLayoutFields(FieldReader& fields) override;
+
+  // The picture index for a tween value: truncated toward zero, then kept within the list
+  // (eases that dip below the start or overshoot the end stay on the first or last picture).
+  static size_t FrameIndex(float value, size_t count);
 
  protected:
   void Awake() override;

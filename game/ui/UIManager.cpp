@@ -27,6 +27,10 @@ DialogBase* UIManager::DialogComponent(GameObject* go, const std::string& classN
   return PanelCollection::Find<DialogBase>(go, className);
 }
 
+bool UIManager::CheckDialogs() const {
+  return PanelCollection::Check<DialogBase>(_dialogs, "UIManager", "dialog");
+}
+
 void UIManager::Initialize() {
   IsHeader = false;
   PanelCollection::Collect<DialogBase>(_dialogs, "UIManager", "dialog", _dialogsDictionary);

@@ -28,6 +28,9 @@ class UIManager : public SingletonComponent<UIManager>, public LayoutFields {
 
   // Creates, registers and hides every dialog; header hidden; header and trap panel created.
   void Initialize();
+  // Every dialog object carries the dialog class of its name, and each name is there once;
+  // otherwise false, with an error line per fault (start-up stops on it).
+  bool CheckDialogs() const;
   // Opens the dialog over the dimming image (OverFade to 0.8 over 0.3 s).
   void ShowDialog(const std::string& name);
   // Opens the dialog over an enabled but clear dimming image.

@@ -6,7 +6,9 @@
 
 #include "engine/core/JsonReadError.h"
 #include "game/content/RemoteDataBlocks.h"
+#include "game/content/RemoteDataManager.h"
 #include "game/content/RemoteDataReader.h"
+#include "tests/content/LogCapture.h"
 
 namespace {
 
@@ -297,6 +299,30 @@ TEST(RemoteDataBlocksTest, MissingBlocksAreReportedNotDereferenced) {
   ASSERT_TRUE(emptyStatus);
   EXPECT_TRUE(RemoteDataBlocks::IsAcceptable(*emptyStatus));
   EXPECT_EQ(RemoteDataBlocks::CpeStageId(*emptyStatus), 0);
+}
+
+// The generic reader never throws: a record, null for no record, null and an error line for text
+// that cannot be read.
+TEST(RemoteDataManagerTest, LoadJsonDataFromJsonTextReadsARecordOrLogsAndGivesNull) {
+  LogCapture log;
+  auto remote = RemoteDataManager::LoadJsonDataFromJsonText<RemoteData>(R"({"status":{},"data":[{"stageId":1}]})");
+  ASSERT_TRUE(remote);
+  ASSERT_EQ(remote->Data.size(), 1u);
+  EXPECT_EQ(remote->Data[0].StageId, 1);
+  auto questions = RemoteDataManager::LoadJsonDataFromJsonText<InputJson>(R"({"data":[{"mes":"q","yes":"y"}]})");
+  ASSERT_TRUE(questions);
+  ASSERT_EQ(questions->data.size(), 1u);
+  EXPECT_EQ(questions->data[0].yes, "y");
+  EXPECT_TRUE(log.lines.empty());
+
+  EXPECT_EQ(RemoteDataManager::LoadJsonDataFromJsonText<RemoteData>(" "), nullptr);
+  EXPECT_TRUE(log.lines.empty());
+  for (const char* bad : {R"({"data":[null]})", "{\"status\":", R"({"status":{"trap_time":true}})"}) {
+    log.lines.clear();
+    EXPECT_EQ(RemoteDataManager::LoadJsonDataFromJsonText<RemoteData>(bad), nullptr) << bad;
+    ASSERT_EQ(log.lines.size(), 1u) << bad;
+    EXPECT_EQ(log.lines[0].first, LogLevel::Error) << bad;
+  }
 }
 
 }  // namespace

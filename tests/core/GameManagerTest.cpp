@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "game/ads/AdSlotSetUpLog.h"
+#include "game/content/InputJson.h"
 #include "game/core/GameManager.h"
 #include "tests/support/GameHarness.h"
 
@@ -61,17 +62,21 @@ TEST(GameManagerTasks, TasksRunInKeyOrderAndAThrowingTaskEndsOnlyThatFrame) {
   EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "c"}));
 }
 
-TEST(GameManagerDebug, ThirtyCallsOnlyCountAndTheThirtyFirstOpensEveryCase) {
+// Through the hidden control the scene binds to SetDebugMode: the keyhole on the title cover.
+TEST(GameManagerDebug, ThirtyTapsOnTheHiddenControlOnlyCountAndTheThirtyFirstOpensEveryCase) {
   // Three cases in the first block, all locked after creation but case 1.
   std::string doc = R"({"data":[{"stageId":1,"section":[]},{"stageId":2,"section":[]},{"stageId":3,"section":[]}],
     "status":{},"status_android":{}})";
   ReadyGame ready(doc);
   GameManager* gm = GameManager::Instance();
   ASSERT_EQ(gm->levelSaveDataList.size(), 3u);
-  for (int i = 0; i < 30; ++i) gm->SetDebugMode();
+  auto tapKeyhole = [&] {
+    return ready.game->Do({{"cmd", "tap"}, {"path", "Canvas/Layers/TopLayer/btn_keyhole"}})["hit"].get<bool>();
+  };
+  for (int i = 0; i < 30; ++i) ASSERT_TRUE(tapKeyhole()) << i;
   EXPECT_EQ(gm->debugCount, 30);
   EXPECT_EQ(gm->levelSaveDataList[2]->status, static_cast<int>(StageStatus::Lock));
-  gm->SetDebugMode();
+  ASSERT_TRUE(tapKeyhole());
   EXPECT_EQ(gm->debugCount, 0);
   for (auto& r : gm->levelSaveDataList) EXPECT_EQ(r->status, static_cast<int>(StageStatus::Open));
 }
@@ -85,6 +90,15 @@ TEST(GameManagerStartUp, SendsTheAppOpenAndTopEventsAndWritesThemToTheLocalLog) 
   int lines = 0;
   while (std::getline(log, line)) ++lines;
   EXPECT_EQ(lines, 2);
+}
+
+TEST(GameManagerStartUp, TheSceneSetsTheQuestionnaireTextFromItsAsset) {
+  ReadyGame ready(GameHarness::MinimalDocument());
+  std::optional<InputJson> questions = InputJson::FromJson(GameManager::Instance()->QandAData);
+  ASSERT_TRUE(questions);
+  ASSERT_FALSE(questions->data.empty());
+  EXPECT_FALSE(questions->data[0].mes.empty());
+  EXPECT_FALSE(questions->data[0].yes.empty());
 }
 
 TEST(GameManagerNetwork, OfflineShowsTheNetworkDialogAfterATenthOfASecond) {

@@ -49,7 +49,7 @@ TEST(ConvertToJsonString, BytesThatAreNotUtf8BecomeReplacementCharacters) {
   // Left raw they would make the whole file unreadable for the parser.
   std::string text = Json(SaveValue(std::string("a\xff" "b\xe3\x81")));
   EXPECT_EQ(text, "\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD\"");
-  EXPECT_NO_THROW(nlohmann::json::parse(text));
+  EXPECT_TRUE(nlohmann::json::accept(text));
 }
 
 TEST(ConvertToJsonString, QuoteEscapesMakeTextThatFitsInsideAJsonString) {

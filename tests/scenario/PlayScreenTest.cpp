@@ -419,6 +419,7 @@ TEST_F(Play, WithoutTheQuestionPictureTheScreenTakesTapsHalfASecondAfterTheClose
   EXPECT_FALSE(gm().isPlaying);
   EXPECT_EQ(game->Do({{"cmd", "find"}, {"path", "Canvas/Dialogs/PoraDialog/summary"}})["picture"],
             "illust/stage/case01_before");
+  game->Advance(1);  // the panel slides in from below the canvas, where taps reach nothing
   Tap("Canvas/Dialogs/PoraDialog/btn_close");
   game->Advance(0.5);
   EXPECT_TRUE(gm().isPlaying);

@@ -4,12 +4,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/resources/TextAssets.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/MaxAdManager.h"
+#include "game/app/GameScene.h"
 #include "game/core/GameManager.h"
 #include "game/ui/DialogBase.h"
 #include "game/ui/LayerBase.h"
@@ -65,10 +69,13 @@ TEST_F(ScreenFramework, StartUpShowsOnlyTheTitleWithTheHeaderOffScreenAndNoDimmi
   EXPECT_EQ(s["overFade"]["enabled"], false);
   game->Advance(1);
   s = State();
-  EXPECT_NE(s["header"]["state"], "shown");
+  // The header's own parking slide (over the dialog time, 0.3 s) ends after the hiding slide
+  // to 725 (over the header time, 0.2 s), so it rests parked at -2000.
+  EXPECT_EQ(s["header"]["state"], "parked");
   EXPECT_TRUE(s["dialogs"].empty());
+  // Every dialog object is hidden until its first opening; the trap panel is only parked.
   for (auto& [name, panel] : s["dialogStates"].items())
-    EXPECT_TRUE(panel["state"] == "hidden" || panel["state"] == "parked") << name;
+    EXPECT_EQ(panel["state"], name == "TrapDialog" ? "parked" : "hidden") << name;
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -119,7 +126,9 @@ TEST_F(ScreenFramework, TheHeaderKeyButtonHidesTheHeaderSetsItsCaptionAndStaysOn
   EXPECT_EQ(ui().KeyText->text, "動画を見て増やしますか");
   EXPECT_EQ(layers().LayerNanme, "TopLayer");
   EXPECT_TRUE(LayerShown("TopLayer"));
-  EXPECT_EQ(errors.size(), 1u);
+  // The one error is the lookup of the key screen, which the scene does not have.
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("no layer \"KeyLayer\""), std::string::npos) << errors[0];
 }
 
 // The header slides over the dialog manager's own time until the first cross-fade sets
@@ -438,4 +447,54 @@ TEST(ScreenFrameworkStartUp, ANoticeOpenedDuringTheParkingSlideStaysShown) {
   auto s = game.State();
   EXPECT_EQ(s["dialogStates"]["NetworkDialog"]["state"], "shown");
   EXPECT_EQ(s["dialogStates"]["NetworkDialog"]["y"], 0.0);
+}
+
+// Screens and dialogs are found by their names: building the scene stops at an object that
+// does not carry the class of its name, and at a name listed twice.
+TEST(ScreenFrameworkStartUp, AMisnamedOrRepeatedLayerOrDialogStopsStartUp) {
+  struct Case {
+    const char* fault;
+    const char* layers;
+    const char* dialogs;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"misnamed layer", R"(["/A/TitleLayer"])", "[]", "\"TitleLayer\" carries no layer class"},
+      {"repeated layer", R"(["/A/TopLayer", "/B/TopLayer"])", "[]", "layer \"TopLayer\" is in the scene twice"},
+      {"misnamed dialog", "[]", R"(["/A/Settings"])", "\"Settings\" carries no dialog class"},
+      {"repeated dialog", "[]", R"(["/A/ConfigDialog", "/B/ConfigDialog"])",
+       "dialog \"ConfigDialog\" is in the scene twice"},
+  };
+  const std::string assets = TextAssets::Root();
+  for (const Case& c : cases) {
+    TempDir root;
+    std::filesystem::create_directories(root.file("scene"));
+    auto object = [](const char* name, const char* type) {
+      return std::string(R"({"name":")") + name + R"(","components":[{"type":")" + type + R"("}]})";
+    };
+    std::ofstream(root.file("scene/main.json"))
+        << R"({"objects":[{"name":"A","children":[)" << object("TopLayer", "TopLayer") << ","
+        << object("TitleLayer", "TopLayer") << "," << object("ConfigDialog", "ConfigDialog") << ","
+        << object("Settings", "ConfigDialog") << R"(]},{"name":"B","children":[)" << object("TopLayer", "TopLayer")
+        << "," << object("ConfigDialog", "ConfigDialog") << R"(]},)"
+        << R"({"name":"LayerManager","components":[{"type":"LayerManager","_layers":)" << c.layers << "}]},"
+        << R"({"name":"UIManager","components":[{"type":"UIManager","_dialogs":)" << c.dialogs << "}]}]}";
+    std::vector<std::string> errors;
+    int sink = Log::AddSink([&errors](LogLevel level, const std::string& line) {
+      if (level == LogLevel::Error) errors.push_back(line);
+    });
+    {
+      TempDir data;
+      AppConfig config;
+      config.assetsFolder = root.path();
+      config.dataFolder = data.path();
+      config.audio = AppConfig::AudioMode::Silent;
+      App app(config);
+      EXPECT_FALSE(BuildGameScene(app)) << c.fault;
+    }
+    Log::RemoveSink(sink);
+    TextAssets::SetRoot(assets);
+    ASSERT_EQ(errors.size(), 1u) << c.fault << ": " << (errors.empty() ? "" : errors.front());
+    EXPECT_NE(errors[0].find(c.error), std::string::npos) << c.fault << ": " << errors[0];
+  }
 }

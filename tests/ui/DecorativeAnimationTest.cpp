@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/resources/Picture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -69,6 +71,21 @@ TEST_F(DecorativeAnimationTest, ASpriteAnimationWithoutPicturesDoesNotStart) {
   Frames(5);
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_NE(logs[0].find("at least one picture"), std::string::npos);
+}
+
+// Eases such as InBack dip below 0 and OutBack overshoot the end: the index stays in the list.
+TEST(SpriteAnimationFrames, TheValueIsTruncatedTowardZeroAndKeptInTheList) {
+  struct Case {
+    float value;
+    size_t count, index;
+  };
+  const Case cases[] = {
+      {0, 3, 0},     {0.99f, 3, 0}, {1, 3, 1},    {1.99f, 3, 1},         {2, 3, 2},    {-0.4f, 3, 0},
+      {-1.7f, 3, 0}, {-40, 12, 0},  {2.3f, 3, 2}, {1e30f, 3, 2},        {-1e30f, 3, 0}, {std::nanf(""), 3, 0},
+      {5, 1, 0},     {0.5f, 0, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SpriteAnimation::FrameIndex(c.value, c.count), c.index) << c.value << " of " << c.count;
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "game/dialogs/ConfigDialog.h"
+#include "game/screens/TopLayer.h"
 #include "game/ui/ResourceSetter.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
@@ -110,6 +114,21 @@ TEST(ResourceSetterTest, FullPathFillsEverySlotOfTheFormat) {
   EXPECT_EQ(ResourceSetter::FullPath("Image/layer/top/{0}", "bg.png"), "Image/layer/top/bg.png");
   EXPECT_EQ(ResourceSetter::FullPath("{0}/{0}.png", "a"), "a/a.png");
   EXPECT_EQ(ResourceSetter::FullPath("no slot", "a"), "no slot");
+}
+
+// The game's scene places the skin table with its font, folder and elements.
+TEST(ResourceSetterTest, TheGameSceneCarriesTheTableWithItsElements) {
+  GameHarness game("file:///nonexistent/stages.json");
+  auto* skin = game.app().scene().FindObjectOfType<ResourceSetter>(true);
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(skin->MainFont, "IPAGothic");
+  EXPECT_NE(skin->_topUI.TopLayer, nullptr);
+  ASSERT_NE(skin->_topUI.BtnStart, nullptr);
+  EXPECT_EQ(skin->_topUI.BtnStart->gameObject()->name(), "btn_start");
+  EXPECT_NE(skin->_configUI.Dialog, nullptr);
+  ASSERT_NE(skin->_offlineUI.BtnClose, nullptr);
+  EXPECT_EQ(skin->_offlineUI.BtnClose->gameObject()->name(), "btn_close");
+  EXPECT_EQ(skin->_play.Path, "Image/layer/play/{0}");  // resource sets keep the built-in names
 }
 
 }  // namespace

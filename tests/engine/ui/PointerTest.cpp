@@ -225,7 +225,8 @@ namespace {
 
 TEST_F(PointerTest, SdlMouseAndFingerEventsInWindowPixelsHitTheElementUnderThem) {
   Build(600, 800);  // letterboxed: the canvas starts about 75 pixels from the left
-  Record(Element(canvas, "b", 0, 0, 100, 100), "b");
+  // The element reaches past the canvas's left edge into the bar, where nothing is drawn.
+  Record(Element(canvas, "b", -100, 0, 200, 100), "b");
   float s = 800.0f / 1334, left = (600 - 750 * s) / 2;
   SDL_Event e{};
   e.type = SDL_MOUSEBUTTONDOWN;
@@ -266,6 +267,25 @@ TEST(UiSystemWindow, OpensAWindowWithTheDummyDriverAndScreenshotsIt) {
   EXPECT_EQ(ui.height(), 800);
   ui.Render(true);
   EXPECT_TRUE(ui.Screenshot(std::string(ZK_BINARY_DIR) + "/ui_window.png"));
+}
+
+// Without a display SDL settles on a driver that shows nothing; unless that driver was asked for
+// by name, the game must not believe it has a window.
+TEST(UiSystemWindow, AnInvisibleDriverNobodyAskedForGivesNoWindow) {
+  const char* env = std::getenv("SDL_VIDEODRIVER");
+  std::string saved = env ? env : "";
+  unsetenv("SDL_VIDEODRIVER");
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");  // what SDL falls back to, not a choice of the user
+  auto target = RenderTarget::Window("t", 200, 300, false);
+  EXPECT_TRUE(target->offscreen());
+  target.reset();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!saved.empty()) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  // Asked for by name, the same driver serves (the tests run on it).
+  target = RenderTarget::Window("t", 200, 300, false);
+  EXPECT_EQ(target->offscreen(), saved.empty());
 }
 
 }  // namespace

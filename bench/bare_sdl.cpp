@@ -1,0 +1,315 @@
+// The bare SDL program of the performance table: the minimal version of each job the game
+// does, written straight on SDL, SDL_image, SDL_ttf, libcurl and nlohmann/json with no
+// scene, no engine and no caches beyond what the job needs. It reads which pictures a
+// screen shows, and where, from the same scene files, and draws them the way a careful
+// hand-written program would: decoded once, scaled once to the window, every picture
+// blended. Same modes and output as bench/game_probe.cpp; scripts/bench runs both.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <future>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/BenchSupport.h"
+#include "bench/ContentDocument.h"
+#include "bench/GatedDocument.h"
+#include "engine/render/FontLibrary.h"
+
+namespace {
+using nlohmann::json;
+
+// A picture of a scene file placed in reference units (750x1334, origin top-left, y down).
+struct Placed {
+  std::string sprite;
+  SDL_FRect rect;
+};
+
+// The pictures of a scene file with their rectangles, as the anchors and sizes place them.
+void Collect(const json& node, SDL_FRect parent, std::vector<Placed>& out) {
+  const json& r = node.value("rect", json::object());
+  float amin[2] = {0.5f, 0.5f}, amax[2] = {0.5f, 0.5f}, pivot[2] = {0.5f, 0.5f}, pos[2] = {0, 0}, size[2] = {100, 100};
+  if (r.contains("anchor")) {
+    if (r["anchor"].is_string()) amin[0] = amin[1] = 0, amax[0] = amax[1] = 1;
+    else amin[0] = amax[0] = r["anchor"][0], amin[1] = amax[1] = r["anchor"][1];
+  }
+  auto pair = [&](const char* key, float* v) {
+    if (r.contains(key) && r[key].is_array()) v[0] = r[key][0], v[1] = r[key][1];
+  };
+  pair("anchorMin", amin);
+  pair("anchorMax", amax);
+  pair("pivot", pivot);
+  pair("anchoredPosition", pos);
+  pair("sizeDelta", size);
+  // y up inside the parent, then back to y down for drawing.
+  float pw = parent.w, ph = parent.h;
+  float w = pw * (amax[0] - amin[0]) + size[0], h = ph * (amax[1] - amin[1]) + size[1];
+  float px = pw * (amin[0] + (amax[0] - amin[0]) * pivot[0]) + pos[0];
+  float py = ph * (amin[1] + (amax[1] - amin[1]) * pivot[1]) + pos[1];
+  SDL_FRect me{parent.x + px - w * pivot[0], parent.y + ph - (py + h * (1 - pivot[1])), w, h};
+  for (const json& c : node.value("components", json::array()))
+    if (c.value("type", "") == "Image" && c.contains("sprite")) out.push_back({c["sprite"], me});
+  for (const json& child : node.value("children", json::array())) Collect(child, me, out);
+}
+
+std::vector<Placed> Screen(const std::string& file) {
+  std::ifstream in(std::string(ZK_SOURCE_DIR) + "/assets/scene/" + file + ".json");
+  json doc = json::parse(in, nullptr, false);
+  std::vector<Placed> out;
+  if (doc.is_discarded()) return out;
+  for (const json& o : doc.value("objects", json::array())) Collect(o, {0, 0, 750, 1334}, out);
+  return out;
+}
+
+struct Texture {
+  SDL_Texture* texture;
+  SDL_Rect dst;
+};
+
+// An offscreen software renderer the size of the window, and the pictures of one screen
+// decoded, scaled to their drawn size and made textures.
+struct Bare {
+  int width, height;
+  float scale;
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+  FontLibrary fonts;
+  std::vector<Texture> pictures;
+  std::vector<Texture> lines;
+
+  Bare(int w, int h) : width(w), height(h), scale(std::min(w / 750.0f, h / 1334.0f)) {
+    IMG_Init(IMG_INIT_PNG);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+  }
+  SDL_Rect Pixels(const SDL_FRect& r) const {
+    float ox = (width - 750 * scale) / 2, oy = (height - 1334 * scale) / 2;
+    return {int(std::lround(ox + r.x * scale)), int(std::lround(oy + r.y * scale)), int(std::lround(r.w * scale)),
+            int(std::lround(r.h * scale))};
+  }
+  SDL_Texture* Load(const std::string& sprite, int w, int h) {
+    SDL_Surface* raw = IMG_Load((std::string(ZK_SOURCE_DIR) + "/assets/" + sprite + ".png").c_str());
+    if (!raw) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SoftStretchLinear(argb, nullptr, sized, nullptr);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, sized);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(sized);
+    return t;
+  }
+  void Show(const std::vector<std::string>& files) {
+    Free();
+    for (const std::string& f : files)
+      for (const Placed& p : Screen(f)) {
+        SDL_Rect d = Pixels(p.rect);
+        if (SDL_Texture* t = Load(p.sprite, d.w, d.h)) pictures.push_back({t, d});
+      }
+  }
+  void Line(const char* text, int fontSize, int x, int y) {
+    SDL_Surface* s = TTF_RenderUTF8_Blended(fonts.At(int(fontSize * scale)), text, {255, 255, 255, 255});
+    if (!s) return;
+    lines.push_back({SDL_CreateTextureFromSurface(renderer, s), {int(x * scale), int(y * scale), s->w, s->h}});
+    SDL_FreeSurface(s);
+  }
+  void Free() {
+    for (Texture& t : pictures) SDL_DestroyTexture(t.texture);
+    pictures.clear();
+  }
+  void Draw() {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (const Texture& t : pictures) SDL_RenderCopy(renderer, t.texture, nullptr, &t.dst);
+    for (const Texture& t : lines) SDL_RenderCopy(renderer, t.texture, nullptr, &t.dst);
+  }
+  void Present() { SDL_RenderPresent(renderer); }
+};
+
+void ShowTitle(Bare& bare) {
+  bare.Show({"layers/TopLayer"});
+  bare.Line("スタート", 48, 330, 950);
+}
+
+int Title(double since) {
+  Bare bare(450, 800);
+  ShowTitle(bare);
+  bare.Draw();
+  bare.Present();
+  bench::Print("first_frame_ms", bench::MonotonicMs() - since);
+  for (int i = 0; i < 120; ++i) {
+    bare.Draw();
+    bare.Present();
+  }
+  bench::Print("title_peak_mb", bench::StatusMb("VmHWM"));
+  return 0;
+}
+
+int Memory() {
+  Bare bare(450, 800);
+  ShowTitle(bare);
+  const char* layers[] = {"TopLayer", "TutorialLayer", "StageSelectLayer", "ListLayer", "PlayLayer",
+                          "ClearLayer", "MissLayer", "NextLayer", "RetryLayer"};
+  const char* dialogs[] = {"ConfigDialog", "HintDialog", "MojiSelectionDialog", "NetworkDialog",
+                           "OffLineDialog", "PoraDialog", "QandADialog", "QuestionDialog",
+                           "QuestionImageDialog", "ReviewDialog", "StartDialog", "TrapDialog"};
+  for (const char* l : layers) {
+    bare.Show({std::string("layers/") + l, "Header"});
+    for (int i = 0; i < 3; ++i) bare.Draw(), bare.Present();
+  }
+  for (const char* d : dialogs) {
+    bare.Show({"layers/PlayLayer", "Header", std::string("dialogs/") + d});
+    for (int i = 0; i < 3; ++i) bare.Draw(), bare.Present();
+  }
+  bench::Print("screens_peak_mb", bench::StatusMb("VmHWM"));
+  return 0;
+}
+
+// The cleared screen with the header and the burst of 22 stars and 60 paper scraps,
+// thrown up and falling with gravity, shrinking, tinted and fading out.
+int Busy(int w, int h) {
+  Bare bare(w, h);
+  bare.Show({"layers/ClearLayer", "Header"});
+  bare.Line("正解画面", 40, 270, 800);
+  bare.Line("（準備中）", 24, 300, 860);
+  struct Particle {
+    SDL_Texture* texture;
+    float x, y, vx, vy, size, endSize, life, age;
+    SDL_Color color;
+  };
+  int star = int(47 * bare.scale), scrap = int(24 * bare.scale);
+  SDL_Texture* starTexture = bare.Load("Image/particle/star", star, star);
+  SDL_Texture* scrapTexture = bare.Load("Image/particle/confetti", scrap, scrap);
+  std::mt19937 random(7);
+  auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); };
+  std::vector<double> ms;
+  for (int rep = 0; rep < 5; ++rep) {
+    std::vector<Particle> burst;
+    for (int i = 0; i < 82; ++i) {
+      bool isStar = i < 22;
+      float angle = uniform(25, 155) * 3.14159f / 180, speed = uniform(350, 950);
+      burst.push_back({isStar ? starTexture : scrapTexture, 375, 367, std::cos(angle) * speed, -std::sin(angle) * speed,
+                       float(isStar ? star : scrap), isStar ? 0.45f : 0.9f, uniform(1.1f, 2.5f), 0,
+                       {Uint8(uniform(128, 255)), Uint8(uniform(128, 255)), Uint8(uniform(128, 255)), 255}});
+    }
+    for (int frame = 0; frame < 120; ++frame) {
+      double t0 = bench::ThreadCpuMs();
+      bare.Draw();
+      for (Particle& p : burst) {
+        p.age += 1 / 60.0f;
+        p.vy += 900 / 60.0f;
+        p.x += p.vx / 60;
+        p.y += p.vy / 60;
+        if (p.age > p.life) continue;
+        float fade = p.age > 0.6f * p.life ? 1 - (p.age - 0.6f * p.life) / (0.4f * p.life) : 1;
+        SDL_SetTextureColorMod(p.texture, p.color.r, p.color.g, p.color.b);
+        SDL_SetTextureAlphaMod(p.texture, Uint8(255 * fade));
+        float size = p.size * (1 + (p.endSize - 1) * p.age / p.life) / bare.scale;
+        SDL_Rect d = bare.Pixels({p.x, p.y, size, size});
+        SDL_RenderCopy(bare.renderer, p.texture, nullptr, &d);
+      }
+      bare.Present();
+      ms.push_back(bench::ThreadCpuMs() - t0);
+    }
+  }
+  bench::Print("busy_median_ms", bench::Percentile(ms, 0.5));
+  bench::Print("busy_p99_ms", bench::Percentile(ms, 0.99));
+  return 0;
+}
+
+// A frame loop at 60 per second on the wall clock for `seconds` (or until `stop`); `frame`
+// does one frame's work. Returns each frame's work time.
+std::vector<double> Loop(double seconds, const std::function<void()>& frame, const std::function<bool()>& stop = {}) {
+  using clock = std::chrono::steady_clock;
+  std::vector<double> work;
+  auto start = clock::now();
+  while (std::chrono::duration<double>(clock::now() - start).count() < seconds && !(stop && stop())) {
+    auto now = clock::now();
+    double t0 = bench::MonotonicMs();
+    frame();
+    work.push_back(bench::MonotonicMs() - t0);
+    std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / 60));
+  }
+  return work;
+}
+
+// A bare loop redraws and presents its frame every time round.
+int Still() {
+  Bare bare(450, 800);
+  ShowTitle(bare);
+  int presents = 0;
+  double cpu0 = bench::ProcessCpuMs(), wall0 = bench::MonotonicMs();
+  Loop(3.0, [&] {
+    bare.Draw();
+    bare.Present();
+    ++presents;
+  });
+  double wall = (bench::MonotonicMs() - wall0) / 1000.0;
+  bench::Print("still_cpu_percent", (bench::ProcessCpuMs() - cpu0) / 10.0 / wall);
+  bench::Print("still_presents_per_s", presents / wall);
+  return 0;
+}
+
+size_t Append(char* data, size_t size, size_t count, void* body) {
+  static_cast<std::string*>(body)->append(data, size * count);
+  return size * count;
+}
+
+// The title drawn every frame while the document comes in over one polled libcurl
+// transfer and is parsed into a tree on a thread of its own.
+int Arrive() {
+  bench::GatedDocument server(bench::ContentDocument(bench::kLargeDocumentCases));
+  Bare bare(450, 800);
+  ShowTitle(bare);
+  auto draw = [&] {
+    bare.Draw();
+    bare.Present();
+  };
+  Loop(1.0, draw);
+  std::string body;
+  CURLM* multi = curl_multi_init();
+  CURL* easy = curl_easy_init();
+  std::string url = server.url();
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Append);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+  curl_multi_add_handle(multi, easy);
+  server.Open();
+  std::future<json> tree;
+  bool parsed = false;
+  std::vector<double> work = Loop(
+      20.0,
+      [&] {
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        if (!running && !tree.valid()) tree = std::async(std::launch::async, [&body] { return json::parse(body); });
+        if (tree.valid() && tree.wait_for(std::chrono::seconds(0)) == std::future_status::ready) parsed = true;
+        draw();
+      },
+      [&] { return parsed; });
+  std::vector<double> after = Loop(0.5, draw);
+  work.insert(work.end(), after.begin(), after.end());
+  curl_multi_remove_handle(multi, easy);
+  curl_easy_cleanup(easy);
+  curl_multi_cleanup(multi);
+  bench::Print("arrive_longest_frame_ms", bench::Percentile(work, 1.0));
+  bench::Print("arrive_accepted", parsed ? 1 : 0);
+  return 0;
+}
+
+int Parse() { return bench::ReportParse(bench::kLargeDocumentCases, [](const std::string& doc) { json tree = json::parse(doc); }); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return bench::RunProbe(argc, argv, {Title, Memory, Busy, Still, Arrive, Parse});
+}

@@ -1,0 +1,165 @@
+// The game's side of the performance table (scripts/bench runs it beside bench/bare_sdl.cpp):
+// the real scene booted as the game boots it, offscreen, drawn after every frame. One
+// figure set per run, chosen by the first argument; prints "key value" lines.
+//   title   time to the first title frame, peak memory at the title
+//   memory  peak memory after every screen and dialog; memory over 1000 screen changes
+//   busy    CPU per frame of the cleared screen's particle burst over the cross-fade (--size WxH)
+//   still   CPU and presents per second on the title, nothing moving, on the wall clock
+//   arrive  the longest frame while a 5 MB content document arrives and is parsed
+//   parse   the content parse, ms per MB
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/BenchSupport.h"
+#include "bench/ContentDocument.h"
+#include "bench/GatedDocument.h"
+#include "engine/app/UiSystem.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Time.h"
+#include "game/content/RemoteDataManager.h"
+#include "game/content/RemoteDataReader.h"
+#include "game/ui/LayerManager.h"
+#include "game/ui/ParticleManager.h"
+#include "game/ui/UIManager.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+std::string SampleContent() { return std::string("file://") + ZK_SOURCE_DIR + "/content/stages.json"; }
+
+// The game as it runs in a window: every frame drawn (and presented when it changed).
+struct Game {
+  GameHarness harness;
+  int presents = 0;
+  double firstPresent = -1;
+
+  Game(const std::string& url, int w, int h) : harness(url, "", w, h) {
+    harness.app().AddAfterFrame([this] {
+      if (!harness.ui().Render()) return;
+      ++presents;
+      if (firstPresent < 0) firstPresent = bench::MonotonicMs();
+    });
+  }
+  void Frames(int n) { harness.app().Advance(n); }
+  bool Ready() { return harness.FramesUntilContent(); }
+};
+
+int Title(double since) {
+  Game game(SampleContent(), 450, 800);
+  game.Frames(1);
+  bench::Print("first_frame_ms", game.firstPresent - since);
+
+  game.Ready();
+  game.Frames(120);
+  bench::Print("title_peak_mb", bench::StatusMb("VmHWM"));
+  return 0;
+}
+
+int Memory() {
+  Game game(SampleContent(), 450, 800);
+  game.Ready();
+  game.Frames(60);
+  LayerManager& layers = *LayerManager::Instance();
+  UIManager& ui = *UIManager::Instance();
+  std::vector<std::string> names;
+  for (auto& [name, go] : layers.layers()) names.push_back(name);
+  for (const std::string& name : names) {
+    layers.ChangeLayer(name, true);
+    game.Frames(60);
+  }
+  for (auto& [name, go] : ui.dialogs()) {
+    ui.ShowDialog(name);
+    game.Frames(60);
+    ui.HideDialog(name);
+    game.Frames(60);
+  }
+  bench::Print("screens_peak_mb", bench::StatusMb("VmHWM"));
+  for (int change = 1; change <= 1000; ++change) {
+    layers.ChangeLayer(names[change % names.size()], change % 2 == 0);
+    game.Frames(3);
+    if (change == 100) bench::Print("rss_after_100_changes_mb", bench::StatusMb("VmRSS"));
+  }
+  bench::Print("rss_after_1000_changes_mb", bench::StatusMb("VmRSS"));
+  bench::Print("changes_peak_mb", bench::StatusMb("VmHWM"));
+  return 0;
+}
+
+int Busy(int w, int h) {
+  Game game(SampleContent(), w, h);
+  game.Ready();
+  game.Frames(60);
+  LayerManager& layers = *LayerManager::Instance();
+  std::vector<double> ms;
+  for (int rep = 0; rep < 5; ++rep) {
+    layers.ChangeLayer("TopLayer", false);
+    game.Frames(30);
+    layers.ChangeLayer("ClearLayer", true);
+    ParticleManager::Instance()->PlayParticle("clear", {0, 300, 0}, 1.0f);
+    for (int i = 0; i < 120; ++i) {
+      double t0 = bench::ThreadCpuMs();
+      game.Frames(1);
+      ms.push_back(bench::ThreadCpuMs() - t0);
+    }
+  }
+  bench::Print("busy_median_ms", bench::Percentile(ms, 0.5));
+  bench::Print("busy_p99_ms", bench::Percentile(ms, 0.99));
+  return 0;
+}
+
+// Frames on the wall clock at 60 per second for `seconds`, as the window's loop runs them;
+// returns each frame's work time (wall ms, the sleep left out).
+std::vector<double> RealTime(Game& game, double seconds, const std::function<bool()>& stop = {}) {
+  Time::wallClock = true;
+  using clock = std::chrono::steady_clock;
+  std::vector<double> work;
+  auto start = clock::now(), last = start;
+  while (std::chrono::duration<double>(clock::now() - start).count() < seconds && !(stop && stop())) {
+    auto now = clock::now();
+    double t0 = bench::MonotonicMs();
+    game.harness.app().Frame(std::chrono::duration<float>(now - last).count());
+    work.push_back(bench::MonotonicMs() - t0);
+    last = now;
+    std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / 60));
+  }
+  return work;
+}
+
+int Still() {
+  Game game(SampleContent(), 450, 800);
+  game.Ready();
+  game.Frames(120);
+  int before = game.presents;
+  double cpu0 = bench::ProcessCpuMs(), wall0 = bench::MonotonicMs();
+  RealTime(game, 3.0);
+  double wall = (bench::MonotonicMs() - wall0) / 1000.0;
+  bench::Print("still_cpu_percent", (bench::ProcessCpuMs() - cpu0) / 10.0 / wall);
+  bench::Print("still_presents_per_s", (game.presents - before) / wall);
+  return 0;
+}
+
+int Arrive() {
+  bench::GatedDocument server(bench::ContentDocument(bench::kLargeDocumentCases));
+  Game game(server.url(), 450, 800);
+  RealTime(game, 1.0);  // start-up over, the title drawn; the document is held back
+  server.Open();
+  std::vector<double> work = RealTime(game, 20.0, [] { return RemoteDataManager::done; });
+  std::vector<double> after = RealTime(game, 0.5);
+  work.insert(work.end(), after.begin(), after.end());
+  bench::Print("arrive_longest_frame_ms", bench::Percentile(work, 1.0));
+  bench::Print("arrive_accepted", RemoteDataManager::done ? 1 : 0);
+  return 0;
+}
+
+int Parse() { return bench::ReportParse(bench::kLargeDocumentCases, [](const std::string& doc) { auto model = RemoteDataReader::Parse(doc); }); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Log::SetEcho(false);
+  return bench::RunProbe(argc, argv, {Title, Memory, Busy, Still, Arrive, Parse});
+}
