@@ -26,12 +26,15 @@ void Analytics::SetLogFile(const std::string& path) {
   State().warned = false;
 }
 
-void Analytics::LogEvent(const std::string& name) {
+void Analytics::LogEvent(const std::string& name) { LogEvent(name, nlohmann::json::object()); }
+
+void Analytics::LogEvent(const std::string& name, const nlohmann::json& fields) {
   AnalyticsState& s = State();
   // Only automation takes the recent events; a game that never asks keeps the last ones.
   if (s.recent.size() >= kRecentKept) s.recent.erase(s.recent.begin());
   s.recent.push_back(name);
-  Log::Info("Analytics event: " + name);
+  const auto replace = nlohmann::json::error_handler_t::replace;
+  Log::Info("Analytics event: " + name + (fields.empty() ? "" : " " + fields.dump(-1, ' ', false, replace)));
   if (s.file.empty()) return;
   std::ofstream out(s.file, std::ios::app);
   if (!out) {
@@ -42,7 +45,11 @@ void Analytics::LogEvent(const std::string& name) {
   auto now = std::chrono::system_clock::now().time_since_epoch();
   nlohmann::json line = {{"time_ms", std::chrono::duration_cast<std::chrono::milliseconds>(now).count()},
                          {"event", name}};
-  out << line.dump() << '\n';
+  if (fields.is_object())
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+      if (it.key() != "time_ms" && it.key() != "event") line[it.key()] = it.value();
+  // A stray byte in a text member must not lose the event: it is written replaced.
+  out << line.dump(-1, ' ', false, replace) << '\n';
 }
 
 void Analytics::InitializeGameAnalytics() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ class Analytics {
 
   static void SetLogFile(const std::string& path);
   static void LogEvent(const std::string& name);
+  // The same with members of its own, written into the event's line beside "time_ms" and
+  // "event" (an object; members of those two names are ignored).
+  static void LogEvent(const std::string& name, const nlohmann::json& fields);
   static void InitializeGameAnalytics();
   static bool gameAnalyticsInitialized();
 

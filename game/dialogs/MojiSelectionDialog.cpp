@@ -21,6 +21,7 @@ void MojiSelectionDialog::Initialize() { DialogBase::Initialize(); }
 void MojiSelectionDialog::OnPointerClickBtnOk() {
   PlayLayer* play = Play();
   bool isClear = play && play->MojiClearChack();
+  if (play) play->RecordWordAnswer(isClear);
   CloseAndResume([isClear] {
     if (PlayLayer* p = Play()) {
       if (isClear)

@@ -358,6 +358,7 @@ void PlayLayer::ShowQuestion() {
   ui->DialogDispTime = 0.5f;
   if (ui->OverFade) ui->OverFade->SetEnabled(true);
   ui->ShowDialog("QuestionDialog");
+  _questionPending = true;
 
   ++_reviewCount;
   auto document = RemoteDataManager::remoteData;
@@ -452,6 +453,7 @@ void PlayLayer::OnClickStageImage() {
                tap.y <= float(s.AnswerY + hh);
   Log::Info("### PlayLayer: tap at picture (" + std::to_string(tap.x) + ", " + std::to_string(tap.y) + ") is " +
             (right ? "right" : "wrong"));
+  if (const Data* data = CaseData()) _answerRecord.Tap(*data, s, tap.x, tap.y, right);
   if (right)
     Invoke("ShowClearLayer", SWITCH_DELAY, [this] { ShowClearLayer(); });
   else
@@ -460,6 +462,10 @@ void PlayLayer::OnClickStageImage() {
 
 void PlayLayer::OnClickAnswer() {
   if (!AcceptTap("btn_click")) return;
+  // The overlay lies on the answer rectangle: the game counts the tap as right, and so does
+  // the record, at the point where it fell.
+  Vector3 tap = GetStageImagePosition();
+  if (const Data* data = CaseData()) _answerRecord.Tap(*data, currentSectionData, tap.x, tap.y, true);
   Invoke("ShowClearLayer", SWITCH_DELAY, [this] { ShowClearLayer(); });
 }
 
@@ -486,6 +492,10 @@ void PlayLayer::SetDebugMode(int stageId, int sectionId) {
 void PlayLayer::Update() {
   auto* gm = GameManager::Instance();
   if (_touchManager && gm && gm->isPlaying) _touchManager->update();
+  if (_questionPending && gm && gm->isPlaying) {
+    _questionPending = false;
+    _answerRecord.QuestionClosed();
+  }
 }
 
 void PlayLayer::OpenPausingDialog(const std::string& name) {
@@ -571,11 +581,17 @@ void PlayLayer::ChackMojiire() {
   }
 }
 
-bool PlayLayer::MojiClearChack() const {
+std::string PlayLayer::ComposedWord() const {
   std::string composed;
   for (GameObject* slot : _mojiAnswerList)
     if (slot->activeSelf()) composed += slot->GetComponent<WordController>()->GetWord();
-  return composed == currentSectionData.Correct;
+  return composed;
+}
+
+bool PlayLayer::MojiClearChack() const { return ComposedWord() == currentSectionData.Correct; }
+
+void PlayLayer::RecordWordAnswer(bool right) {
+  if (const Data* data = CaseData()) _answerRecord.Word(*data, currentSectionData, ComposedWord(), right);
 }
 
 void PlayLayer::MojiCancel() {

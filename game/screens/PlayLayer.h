@@ -9,6 +9,7 @@
 #include "engine/sceneio/LayoutFields.h"
 #include "engine/ui/UiEvent.h"
 #include "game/content/Section.h"
+#include "game/screens/AnswerRecord.h"
 #include "game/ui/LayerBase.h"
 #include "game/ui/TouchManager.h"
 #include "game/ui/UIManager.h"
@@ -43,6 +44,8 @@ class PlayLayer : public LayerBase, public LayoutFields {
   // _onSectionReady, which the end of Initialize fires.
   void ChackMojiire();
   bool MojiClearChack() const;
+  // Records the word now composed as the section's answer (the confirmation's OK).
+  void RecordWordAnswer(bool right);
   void MojiCancel();
   bool IsMojire() const { return _isMojiire; }
   const std::vector<GameObject*>& GetMojiAnswerList() const { return _mojiAnswerList; }
@@ -103,6 +106,8 @@ class PlayLayer : public LayerBase, public LayoutFields {
 
  private:
   const Data* CaseData() const;
+  // The strings of the shown answer slots, in slot order.
+  std::string ComposedWord() const;
   void LayoutProgressMarkers(int sections);
   void ShowTitle();
   // The last step of both in-screen title variants; every duration is `seconds`.
@@ -126,4 +131,8 @@ class PlayLayer : public LayerBase, public LayoutFields {
 
   Canvas* _playcanvas = nullptr;
   int _reviewCount = 0;
+  AnswerRecord _answerRecord;
+  // Set when the question dialog opens; the first frame that takes input again stamps the
+  // answer clock.
+  bool _questionPending = false;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -489,6 +490,61 @@ TEST_F(Play, TheIllustrationViewTestsACornerBasedHalfOpenRectangle) {
                   Point{230, 458, false}, Point{230, 367, false}})
     EXPECT_EQ(illust->CheckAnswer(0, 0, {p.x, p.y}), p.right) << p.x << "," << p.y;
   EXPECT_FALSE(illust->CheckAnswer(9, 0, {230, 368}));  // no such case
+}
+
+// ---- the answer record ----
+
+// The "answer" events of the run's analytics log, oldest first.
+std::vector<nlohmann::json> AnswerEvents(const GameHarness& game) {
+  std::vector<nlohmann::json> out;
+  std::ifstream in(game.dataDir() + "/analytics.log");
+  for (std::string line; std::getline(in, line);) {
+    auto j = nlohmann::json::parse(line);
+    if (j["event"] == "answer") out.push_back(j);
+  }
+  return out;
+}
+
+TEST_F(Word, EveryTapAndWordAnsweredIsRecordedWithItsClockAndCount) {
+  Ready(0, 0);  // case 1, section 1: centre (230, 368), 100 x 90
+  game->Advance(2.0);
+  TapPicture(231.5f, 368);
+  game->Advance(1.3);
+  Ready(0, 0);
+  TapPicture(600, 700);
+  game->Advance(1.3);
+  Ready(1, 2);  // しつじ: tiles 2, 4, 7 spell しつじ; 1, 2, 3 spell たしめ
+  for (int tile : {1, 2, 3}) Tap(TilePath(tile));
+  game->Advance(0.6);
+  Confirm(false);
+
+  auto events = AnswerEvents(*game);
+  ASSERT_EQ(events.size(), 3u);
+  const auto& right = events[0];
+  EXPECT_EQ(right["input"], "tap");
+  EXPECT_EQ(right["case"], 1);
+  EXPECT_EQ(right["section"], 1);
+  EXPECT_NEAR(right["x"].get<double>(), 231.5, 0.01);
+  EXPECT_NEAR(right["y"].get<double>(), 368, 0.01);
+  EXPECT_EQ(right["right"], true);
+  EXPECT_EQ(right["taps_before"], 0);
+
+  const auto& wrong = events[1];
+  EXPECT_EQ(wrong["right"], false);
+  EXPECT_EQ(wrong["taps_before"], 1);
+  // Ready closes the question and waits the same time each entry; the first tap came 2 s
+  // later still. A new question is a new clock.
+  EXPECT_LT(wrong["seconds"].get<double>(), 2.5);
+  EXPECT_NEAR(right["seconds"].get<double>() - wrong["seconds"].get<double>(), 2.0, 0.05);
+
+  const auto& word = events[2];
+  EXPECT_EQ(word["input"], "word");
+  EXPECT_EQ(word["case"], 2);
+  EXPECT_EQ(word["section"], 3);
+  EXPECT_EQ(word["word"], "たしめ");
+  EXPECT_EQ(word["right"], false);
+  EXPECT_EQ(word["taps_before"], 0);
+  EXPECT_FALSE(word.contains("x"));
 }
 
 }  // namespace

@@ -13,17 +13,7 @@
 #include "game/content/RemoteDataReader.h"
 #include "tools/content-lint/ContentLint.h"
 #include "tools/content-lint/PictureFiles.h"
-
-namespace {
-// A rectangle outline of the given thickness, clipped to the surface by SDL_FillRect.
-void Outline(SDL_Surface* s, int left, int top, int w, int h, int thick, Uint32 colour) {
-  SDL_Rect edges[4] = {{left, top, w, thick},
-                       {left, top + h - thick, w, thick},
-                       {left, top, thick, h},
-                       {left + w - thick, top, thick, h}};
-  for (const SDL_Rect& e : edges) SDL_FillRect(s, &e, colour);
-}
-}  // namespace
+#include "tools/content-lint/SurfaceDraw.h"
 
 LintRenderer::Result LintRenderer::Render(std::string_view documentText, const std::string& outDir) const {
   Result result;
@@ -60,16 +50,7 @@ LintRenderer::Result LintRenderer::Render(std::string_view documentText, const s
         result.problems.push_back(std::string(name) + ": " + SDL_GetError());
         continue;
       }
-      if (!word) {
-        // The game's hit test spans the integer halves on both sides of the centre, inclusive.
-        int hw = section.AnswerW / 2, hh = section.AnswerH / 2;
-        int left = section.AnswerX - hw, top = section.AnswerY - hh;
-        int w = 2 * hw + 1, h = 2 * hh + 1;
-        Outline(canvas, left - 2, top - 2, w + 4, h + 4, 7, SDL_MapRGBA(canvas->format, 0, 0, 0, 255));
-        Outline(canvas, left, top, w, h, 3, SDL_MapRGBA(canvas->format, 0, 229, 255, 255));
-        SDL_Rect centre = {section.AnswerX - 3, section.AnswerY - 3, 7, 7};
-        SDL_FillRect(canvas, &centre, SDL_MapRGBA(canvas->format, 0, 229, 255, 255));
-      }
+      if (!word) SurfaceDraw::AnswerRectangle(canvas, section.AnswerX, section.AnswerY, section.AnswerW, section.AnswerH);
       std::string file = (std::filesystem::path(outDir) / name).string();
       if (IMG_SavePNG(canvas, file.c_str()) == 0) {
         result.written.push_back(file);
