@@ -253,7 +253,9 @@ TEST_F(Play, EachWayInEndsAsItsEntrySays) {
     EXPECT_EQ(Open("QuestionDialog"), e.question && e.atOnce);
     EXPECT_FALSE(gm().IsRetry);
     EXPECT_FALSE(gm().IsNext);
-    if (e.question && !e.atOnce) EXPECT_FLOAT_EQ(play()._stageImageObj->transform().localScale.x, 2);
+    if (e.question && !e.atOnce) {
+      EXPECT_FLOAT_EQ(play()._stageImageObj->transform().localScale.x, 2);
+    }
     game->Advance(4.0);
     EXPECT_EQ(Open("QuestionDialog"), e.question);
   }
