@@ -11,7 +11,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from svg import *                 # noqa: E402
+from casekit import paper_card, tap, word  # noqa: E402
 from icons import icon            # noqa: E402
+import cases_06_10                # noqa: E402
+import cases_11_15                # noqa: E402
+import cases_16_20                # noqa: E402
 import scenes                     # noqa: E402
 
 ART = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
@@ -26,17 +30,7 @@ PROLOGUE = [
 ]
 
 
-def tap(name, clue, question, hint, answer, picture="after"):
-    return {"kind": "tap", "name": name, "clue": clue, "question": question, "hint": hint,
-            "answer": answer, "picture": picture}
-
-
-def word(name, correct, tiles, question, hint, answer, note):
-    return {"kind": "word", "name": name, "correct": correct, "tiles": tiles, "question": question,
-            "hint": hint, "answer": answer, "note": note}
-
-
-CASES = [
+FIRST_CASES = [
     {"title": "第一の事件　消えた指輪", "scene": "bedroom", "sections": [
         tap("指輪のありか", "ring",
             "事件の前、夫人の寝室。お茶の時間に外した指輪は、どこに置かれていた？",
@@ -124,12 +118,6 @@ CASES = [
 
 # ---------------------------------------------------------------- question and answer pictures
 
-def paper_card(w, h):
-    return [rect(6, 12, w - 12, h - 18, OUT, "none", rx=14),
-            rect(6, 6, w - 12, h - 18, PAPER, OUT, 5, rx=14),
-            rect(20, 20, w - 40, h - 46, "none", PAPER_SHADE, 3, rx=8)]
-
-
 def tap_question_picture(case_no, sec_no, sec):
     w, h = 600, 450
     b = paper_card(w, h)
@@ -170,6 +158,8 @@ GRID_CODE = [(7, 5), (5, 5), (1, 5), (2, 2)]
 
 def note_picture(kind, solved):
     """The note of a word-entry section; solved=True draws the worked answer (750x800)."""
+    if kind in NOTES:
+        return NOTES[kind](solved)
     if kind == "tanuki":
         w, h = (750, 800) if solved else (600, 600)
         b = paper_card(w, h)
@@ -268,13 +258,38 @@ def mark(cx, cy, w, h):
     return out
 
 
+# ---------------------------------------------------------------- the whole casebook
+
+GROUPS = [cases_06_10, cases_11_15, cases_16_20]
+CASES = FIRST_CASES + [case for g in GROUPS for case in g.CASES]
+SCENES = dict(scenes.SCENES)
+NOTES = {}
+for g in GROUPS:
+    for name, fn in g.SCENES.items():
+        assert name not in SCENES, "scene %s drawn twice" % name
+        SCENES[name] = fn
+    for name, fn in g.NOTES.items():
+        assert name not in NOTES, "note %s drawn twice" % name
+        NOTES[name] = fn
+
+
+def check_pictures(ci, case):
+    """The play screen shows the before picture on section 1 of the first ten cases and the
+    illustration everywhere else, so a tap section must be answered on that picture."""
+    for si, sec in enumerate(case["sections"], 1):
+        if sec["kind"] == "tap":
+            want = "before" if si == 1 and ci <= 10 else "after"
+            assert sec["picture"] == want, "case %d section %d is shown on the %s picture" % (ci, si, want)
+
+
 # ---------------------------------------------------------------- document
 
 def build():
     data = []
     made = []
     for ci, case in enumerate(CASES, 1):
-        scene = scenes.SCENES[case["scene"]]
+        check_pictures(ci, case)
+        scene = SCENES[case["scene"]]
         tag = "case%02d" % ci
         pictures = {}
         for state in ("before", "after"):
