@@ -487,7 +487,97 @@ def camp(after):
     return b + frame_border(), clues
 
 
-SCENES = {"harbour": harbour, "market": market, "night_park": night_park, "camp": camp}
+# ---------------------------------------------------------------- case 15: the fishing pond
+
+POND = (375, 500, 300, 112)   # centre and radii of the pond
+KOI = [(190, 450, 10, "spot"), (330, 430, -8, "red"), (490, 452, 6, None),
+       (230, 548, -12, "red"), (400, 556, 4, "spot")]
+NUSHI = (560, 540, -20)       # the real master carp, back in the pond (after)
+STEW = (640, 336)             # the shop's keeping tank, seen from above
+STEW_KOI = [(600, 322, 0, "spot"), (676, 320, 180, "red"), (604, 352, 180, "red"), (680, 352, 0, "spot")]
+ANGLERS = [(140, RED), (375, NAVY_LIGHT), (610, GREEN)]
+WET = "#1f4a2d"
+
+
+def koi_top(cx, cy, angle, mark, k=1.0, body=None):
+    """A carp seen from above, head to the right before turning by angle."""
+    body = body or (WHITE if mark == "red" else BRASS_LIGHT)
+    g = [poly([(-28, 0), (-44, -12), (-40, 0), (-44, 12)], body, OUT, 2.5),
+         ellipse(-4, -11, 8, 5, body, OUT, 2), ellipse(-4, 11, 8, 5, body, OUT, 2),
+         ellipse(0, 0, 30, 11, body, OUT, 3), circle(22, -5, 2, OUT, "none"), circle(22, 5, 2, OUT, "none")]
+    if mark == "star":
+        g.append(poly(star(2, 0, 9, 3.6), OUT, "none"))
+    elif mark == "spot":
+        g.append(circle(2, 0, 6.5, OUT, "none"))
+    elif mark == "red":
+        g += [ellipse(-8, 0, 9, 6, RED, "none"), ellipse(12, -1, 6, 5, RED, "none")]
+    return group(g, transform="translate(%s %s) rotate(%s) scale(%s)" % (fmt(cx), fmt(cy), fmt(angle), fmt(k)))
+
+
+def koi_side(cx, cy, mark):
+    g = [poly([(-50, 0), (-76, -22), (-68, 0), (-76, 22)], BRASS_LIGHT, OUT, 3),
+         path("M-52 0 Q-30 -30 10 -26 Q44 -22 56 0 Q44 20 10 22 Q-30 26 -52 0 Z", BRASS_LIGHT, OUT, 3),
+         poly([(-10, -24), (10, -36), (16, -24)], BRASS, OUT, 2), circle(40, -6, 4, OUT, "none"),
+         path("M52 4 Q58 10 64 12", "none", OUT, 2), path("M30 -14 Q34 0 30 14", "none", BRASS_DARK, 2)]
+    if mark == "star":
+        g.append(poly(star(2, -10, 11, 4.4), OUT, "none"))
+    else:
+        g.append(circle(2, -10, 8, OUT, "none"))
+    return group(g, transform="translate(%s %s)" % (fmt(cx), fmt(cy)))
+
+
+def pond(after):
+    b = [rect(0, 0, 750, 150, SKY, "none"), rect(0, 150, 750, 650, LEAF, "none"), line(0, 150, 750, 150, OUT, 3)]
+    for x, r in ((60, 60), (160, 46), (260, 58), (380, 44), (460, 56)):
+        b.append(circle(x, 150 - r * 0.3, r, LEAF_DARK, OUT, 3))
+    b.append(rect(0, 150, 750, 30, LEAF, "none"))
+    b.append(line(0, 180, 750, 180, LEAF_DARK, 2))
+    # the weighing table with its glass tank
+    b += [rect(40, 190, 200, 36, PAPER, OUT, 3), text(140, 218, "計量所", 24, RED_DARK),
+          rect(50, 330, 180, 16, WOOD_LIGHT, OUT, 3), rect(62, 346, 12, 50, WOOD_DARK, OUT, 3), rect(206, 346, 12, 50, WOOD_DARK, OUT, 3),
+          rect(60, 240, 160, 90, "#c8dcea", OUT, 4, opacity=0.9), rect(62, 256, 156, 72, SEA, "none", opacity=0.45)]
+    b.append(koi_side(144, 292, "spot" if after else "star"))
+    b.append(path("M70 248 L84 248 L70 270 Z", WHITE, "none", opacity=0.8))
+    # the shop hut and its keeping tank
+    b += [rect(560, 60, 170, 230, WOOD, OUT, 4), poly([(544, 70), (645, 20), (746, 70)], RED_DARK, OUT, 4),
+          rect(590, 100, 110, 36, PAPER, OUT, 3), text(645, 127, "つり堀", 24, NAVY_DEEP),
+          rect(590, 160, 50, 40, SKY, OUT, 3), rect(660, 170, 46, 120, WOOD_DARK, OUT, 3)]
+    sx, sy = STEW
+    b += [rect(sx - 84, sy - 40, 168, 80, WOOD_LIGHT, OUT, 4), rect(sx - 72, sy - 30, 144, 60, SEA, OUT, 3)]
+    for i, (x, y, a, mark) in enumerate(STEW_KOI):
+        if after and i == 3:
+            continue
+        b.append(koi_top(x, y, a, mark, 0.8))
+    # the pond
+    cx, cy, rx, ry = POND
+    b += [ellipse(cx, cy + 8, rx + 14, ry + 12, PAPER_SHADE, OUT, 4), ellipse(cx, cy, rx, ry, SEA, OUT, 3)]
+    for x, y in ((150, 500), (470, 520), (300, 590), (600, 470)):
+        b.append(path("M%d %d q12 -6 24 0 q12 6 24 0" % (x, y), "none", SKY, 3))
+    for x, y, a, mark in KOI:
+        b.append(koi_top(x, y, a, mark))
+    if after:
+        b.append(koi_top(*NUSHI[:2], NUSHI[2], "star"))
+    for x, y, r in ((596, 566, 24), (120, 520, 22), (350, 490, 16), (470, 600, 18)):
+        b += [ellipse(x, y, r, r * 0.6, GREEN, OUT, 3),
+              poly([(x, y), (x + r + 3, y - 6), (x + r + 3, y + 6)], SEA, "none"),
+              line(x, y, x + r - 1, y - 5, OUT, 2), line(x, y, x + r - 1, y + 5, OUT, 2)]
+    # the anglers on the near bank, each with a rod and a bucket
+    for x, coat in ANGLERS:
+        wet = after and coat == GREEN
+        tip = x + 30 + (375 - x) * 0.1
+        b += [line(x + 40, 700, tip, 598, WOOD_DARK, 4), line(tip, 598, tip, 616, GREY_LIGHT, 1.5)]
+        b += figure(x, 790, coat, hat=(BRASS, BRASS_DARK), sleeve=WET if wet else None, scale=0.55)
+        if wet:
+            for dx, dy in ((30, 742), (36, 756), (27, 768)):
+                b.append(path("M%d %d q4 6 0 9 q-4 -3 0 -9 Z" % (x + dx, dy), SKY, OUT, 1.5))
+        b += [poly([(x + 62, 752), (x + 98, 752), (x + 94, 792), (x + 66, 792)], GREY_LIGHT, OUT, 3),
+              ellipse(x + 80, 752, 18, 5, SEA, OUT, 2), poly([(x + 74, 740), (x + 80, 750), (x + 86, 740)], BRASS_LIGHT, OUT, 2)]
+    clues = {"tank_koi": (140, 286, 170, 90), "nushi": (NUSHI[0] - 4, NUSHI[1], 110, 84),
+             "stew": (sx, sy, 190, 102), "wet": (ANGLERS[2][0], 790 - 0.55 * 170, 120, 0.55 * 340 + 20)}
+    return b + frame_border(), clues
+
+
+SCENES = {"harbour": harbour, "market": market, "night_park": night_park, "camp": camp, "pond": pond}
 NOTES = {"rebus": rebus_note}
 CASES = [
     {"title": "第十一の事件　港の赤い小箱", "scene": "harbour", "sections": [
@@ -546,5 +636,23 @@ CASES = [
             "もう一つ、ポールに掛けてあったランタンも消えていた。ランタンは、今どこにある？",
             "事件の前の絵と、テントの様子をくらべてみよう。人の足あとも手がかりになる。",
             "事件の前、まん中のテントだけは暗かった。今は明るく光り、人の足あとがその入り口へ続いている。ランタンは、水くみから戻ったキャンパーが、テントの中へ持ちこんだだけだった。"),
+    ]},
+    {"title": "第十五の事件　釣り池のぬし", "scene": "pond", "sections": [
+        tap("水槽の魚", "tank_koi",
+            "釣り大会で、池のぬしと呼ばれる金色のコイが釣り上げられ、計量所の水槽に入れられた。だが事件の前の絵とくらべると、水槽の魚はぬしではないらしい。そう分かる所はどこ？",
+            "事件の前の絵で、ぬしの体のもようをよく覚えておこう。",
+            "事件の前のぬしの背には、星の形の黒いもようがあった。今、水槽の魚のもようは丸い。よく似た別のコイに、すりかえられたのだ。"),
+        tap("本物のぬし", "nushi",
+            "本物のぬしは、もう池へ逃がされている。池の中のぬしはどれ？",
+            "池のコイの数を、事件の前とくらべてみよう。もようの形も見のがさずに。",
+            "池のコイは、事件の前より一匹ふえていた。右のハスの葉のそばにいるコイの背に、星の形のもようがある。これが本物のぬしだ。"),
+        tap("にせものの出どころ", "stew",
+            "水槽に入れられた、にせのぬしは、どこから持ち出された？",
+            "金色のコイがいる所は、池のほかにもある。魚の数を、事件の前の絵と数えくらべよう。",
+            "釣り堀の小屋の生けすには、事件の前は四匹のコイがいた。今は三匹で、丸いもようの金色のコイが一匹いない。にせのぬしは、この生けすから持ち出された。"),
+        tap("ぬれた袖", "wet",
+            "生けすのコイをつかみ、ぬしを池に逃がした者は、三人の釣り人の中にいる。それは誰？",
+            "水に手を入れれば、あとが残る。三人の腕を、事件の前の絵とくらべてみよう。",
+            "右の釣り人の片方の袖だけが、ぬれて色が変わり、しずくが落ちている。すりかえたのは釣り堀の主人の息子。「ぬしは池の守り神だから、持ち帰らせたくなかった」と打ち明けた。"),
     ]},
 ]
