@@ -577,7 +577,17 @@ def pond(after):
     return b + frame_border(), clues
 
 
-SCENES = {"harbour": harbour, "market": market, "night_park": night_park, "camp": camp, "pond": pond}
+def whole_pixels(scene):
+    """The document holds rectangles in whole picture pixels: round the clue rectangles once,
+    here, so the answer picture's ring and the document's rectangle stay the same numbers."""
+    def draw(after):
+        body, clues = scene(after)
+        return body, {k: tuple(int(round(v)) for v in r) for k, r in clues.items()}
+    return draw
+
+
+SCENES = {name: whole_pixels(fn) for name, fn in
+          (("harbour", harbour), ("market", market), ("night_park", night_park), ("camp", camp), ("pond", pond))}
 NOTES = {"rebus": rebus_note}
 CASES = [
     {"title": "第十一の事件　港の赤い小箱", "scene": "harbour", "sections": [
