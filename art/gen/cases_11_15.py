@@ -312,88 +312,7 @@ def rebus_note(solved):
     return w, h, b
 
 
-# ---------------------------------------------------------------- case 13: the park at night
-
-LAMP = (70, 150)          # the lamp's head; everything casts its shadow away from it, to the right
-BACK = 440                # where the trees and the bench stand
-PARK_TREES = [(300, 64), (480, 76)]   # trunk x, canopy radius
-GLOVE = (480, 592)        # the red glove on the ground (after)
-FOLK = [(160, "jogger"), (360, "oldman"), (600, "student")]
-SHADE = "#0b1020"
-
-
-def violin_case(cx, cy, k=1.0, fill=WOOD_DARK, stroke=OUT, angle=0, **kw):
-    shape = path("M-40 0 Q-40 -22 -16 -20 Q0 -14 10 -10 L40 -7 Q48 0 40 7 L10 10 Q0 14 -16 20 Q-40 22 -40 0 Z",
-                 fill, stroke, 3 if stroke != "none" else None, **kw)
-    return group([shape], transform="translate(%s %s) rotate(%s) scale(%s)" % (fmt(cx), fmt(cy), fmt(angle), fmt(k)))
-
-
-def cast(x, y, length):
-    """Where a point on the ground line at x throws its shadow, length pixels from its foot."""
-    d = x - LAMP[0]
-    return x + d * length, y + 8 + length * 40
-
-
-def night_park(after):
-    b = [rect(0, 0, 750, 380, NIGHT, "none"), circle(640, 80, 34, PAPER, OUT, 3), circle(626, 72, 6, PAPER_DARK, "none"),
-         circle(650, 94, 4, PAPER_DARK, "none")]
-    for i in range(22):
-        b.append(circle((i * 131) % 730 + 10, (i * 71) % 330 + 12, 2.5, WHITE, "none"))
-    # far bushes and the ground
-    b += [path("M0 380 Q80 330 160 370 Q240 320 330 366 Q420 330 520 364 Q620 320 750 362 L750 400 L0 400 Z", GREEN_DARK, OUT, 3),
-          rect(0, 392, 750, 408, "#22412d", "none"), line(0, 392, 750, 392, OUT, 3),
-          ellipse(210, 520, 330, 130, BRASS_LIGHT, "none", opacity=0.16),
-          path("M0 640 Q300 560 750 620 L750 690 Q300 640 0 720 Z", GREY_DARK, OUT, 3)]
-    # shadows first, so that what throws them stands on them
-    for x, r in PARK_TREES:
-        sx, sy = cast(x, BACK, 0.18)
-        b += [poly([(x - 9, BACK), (x + 9, BACK), (sx + 12, sy + 4), (sx - 6, sy + 4)], SHADE, "none", opacity=0.75),
-              ellipse(sx + r * 0.7, sy + 6, r * 0.85, 24, SHADE, "none", opacity=0.75)]
-    sx, sy = cast(PARK_TREES[1][0], BACK, 0.18)
-    shadow_x = sx + PARK_TREES[1][1] * 0.7          # the far tree's canopy shadow
-    case_at = (shadow_x + 40, sy + 40)
-    if after:
-        b += [line(shadow_x + 14, sy + 14, case_at[0] - 22, case_at[1] - 6, SHADE, 4, opacity=0.75),
-              violin_case(case_at[0], case_at[1], 0.85, SHADE, "none", angle=24, opacity=0.75)]
-    # the bench and its shadow
-    b += [poly([(110, BACK + 6), (250, BACK + 6), (296, BACK + 30), (156, BACK + 30)], SHADE, "none", opacity=0.7),
-          rect(100, BACK - 70, 150, 16, WOOD, OUT, 3), rect(100, BACK - 48, 150, 16, WOOD, OUT, 3),
-          rect(96, BACK - 26, 158, 14, WOOD_LIGHT, OUT, 3),
-          rect(108, BACK - 12, 10, 18, OUT, "none"), rect(232, BACK - 12, 10, 18, OUT, "none")]
-    if not after:
-        b += [violin_case(176, BACK - 40, 0.95)]
-    # the trees
-    for x, r in PARK_TREES:
-        b += [rect(x - 10, BACK - 150, 20, 150, WOOD_DARK, OUT, 3),
-              circle(x, BACK - 160 - r * 0.4, r, GREEN_DARK, OUT, 4),
-              circle(x - r * 0.5, BACK - 150 - r * 0.2, r * 0.6, "#2d5a3c", OUT, 3),
-              circle(x + r * 0.45, BACK - 170 - r * 0.1, r * 0.55, "#2d5a3c", OUT, 3)]
-    # the lamp
-    lx, ly = LAMP
-    b += [rect(lx - 7, ly + 20, 14, BACK - ly - 10, GREY_DARK, OUT, 3), rect(lx - 18, BACK - 4, 36, 12, GREY_DARK, OUT, 3),
-          circle(lx, ly, 40, BRASS_LIGHT, "none", opacity=0.3),
-          poly([(lx - 22, ly + 20), (lx - 14, ly - 14), (lx + 14, ly - 14), (lx + 22, ly + 20)], BRASS_LIGHT, OUT, 3),
-          rect(lx - 24, ly + 18, 48, 8, GREY_DARK, OUT, 2), poly([(lx - 18, ly - 14), (lx, ly - 28), (lx + 18, ly - 14)], GREY_DARK, OUT, 2)]
-    # the three people in front, each with a short shadow to the right
-    for x, who in FOLK:
-        b.append(ellipse(x + 40, 790, 46, 10, SHADE, "none", opacity=0.7))
-        if who == "jogger":
-            b += figure(x, 786, GREEN, hair=OUT, legs=GREY_DARK, scale=0.72)
-        elif who == "oldman":
-            b += figure(x, 786, WOOD, WOOD_DARK, WOOD_DARK, hat=(GREY_DARK, GREY_DARK), legs=GREY_DARK, scale=0.72)
-        else:
-            b += figure(x, 786, NAVY_LIGHT, RED, SKIN if after else RED, hair=WOOD_DARK, scale=0.72)
-    if after:
-        gx, gy = GLOVE
-        b.append(group([ellipse(0, 0, 20, 14, RED, OUT, 3), ellipse(-16, -10, 6, 9, RED, OUT, 3),
-                        rect(14, -12, 10, 24, RED_DARK, OUT, 2, rx=3)], transform="translate(%d %d) rotate(-20)" % (gx, gy)))
-    clues = {"glove": (GLOVE[0], GLOVE[1], 90, 80),
-             "student": (FOLK[2][0], 786 - 0.72 * 170, 130, 0.72 * 340 + 16),
-             "shadow": (shadow_x + 8, sy + 26, 170, 100)}
-    return b + frame_border(), clues
-
-
-# ---------------------------------------------------------------- case 14: the camping site
+# ---------------------------------------------------------------- case 13: the camping site
 
 TENTS = [(150, RED), (375, BRASS), (600, GREEN)]   # centre x, cloth
 TENT_FOOT = 440
@@ -484,6 +403,87 @@ def camp(after):
         b += prints([(250, 800), (330, 640), (360, TENT_FOOT + 20)], boot_print, 36, 10)
     clues = {"cooler": (cx - 2, cy - 38, 130, 110), "log": (lx - 4, ly, 190, 100),
              "tent2": (TENTS[1][0], TENT_FOOT - 68, 210, 160)}
+    return b + frame_border(), clues
+
+
+# ---------------------------------------------------------------- case 14: the park at night
+
+LAMP = (70, 150)          # the lamp's head; everything casts its shadow away from it, to the right
+BACK = 440                # where the trees and the bench stand
+PARK_TREES = [(300, 64), (480, 76)]   # trunk x, canopy radius
+GLOVE = (480, 592)        # the red glove on the ground (after)
+FOLK = [(160, "jogger"), (360, "oldman"), (600, "student")]
+SHADE = "#0b1020"
+
+
+def violin_case(cx, cy, k=1.0, fill=WOOD_DARK, stroke=OUT, angle=0, **kw):
+    shape = path("M-40 0 Q-40 -22 -16 -20 Q0 -14 10 -10 L40 -7 Q48 0 40 7 L10 10 Q0 14 -16 20 Q-40 22 -40 0 Z",
+                 fill, stroke, 3 if stroke != "none" else None, **kw)
+    return group([shape], transform="translate(%s %s) rotate(%s) scale(%s)" % (fmt(cx), fmt(cy), fmt(angle), fmt(k)))
+
+
+def cast(x, y, length):
+    """Where a point on the ground line at x throws its shadow, length pixels from its foot."""
+    d = x - LAMP[0]
+    return x + d * length, y + 8 + length * 40
+
+
+def night_park(after):
+    b = [rect(0, 0, 750, 380, NIGHT, "none"), circle(640, 80, 34, PAPER, OUT, 3), circle(626, 72, 6, PAPER_DARK, "none"),
+         circle(650, 94, 4, PAPER_DARK, "none")]
+    for i in range(22):
+        b.append(circle((i * 131) % 730 + 10, (i * 71) % 330 + 12, 2.5, WHITE, "none"))
+    # far bushes and the ground
+    b += [path("M0 380 Q80 330 160 370 Q240 320 330 366 Q420 330 520 364 Q620 320 750 362 L750 400 L0 400 Z", GREEN_DARK, OUT, 3),
+          rect(0, 392, 750, 408, "#22412d", "none"), line(0, 392, 750, 392, OUT, 3),
+          ellipse(210, 520, 330, 130, BRASS_LIGHT, "none", opacity=0.16),
+          path("M0 640 Q300 560 750 620 L750 690 Q300 640 0 720 Z", GREY_DARK, OUT, 3)]
+    # shadows first, so that what throws them stands on them
+    for x, r in PARK_TREES:
+        sx, sy = cast(x, BACK, 0.18)
+        b += [poly([(x - 9, BACK), (x + 9, BACK), (sx + 12, sy + 4), (sx - 6, sy + 4)], SHADE, "none", opacity=0.75),
+              ellipse(sx + r * 0.7, sy + 6, r * 0.85, 24, SHADE, "none", opacity=0.75)]
+    sx, sy = cast(PARK_TREES[1][0], BACK, 0.18)
+    shadow_x = sx + PARK_TREES[1][1] * 0.7          # the far tree's canopy shadow
+    case_at = (shadow_x + 40, sy + 40)
+    if after:
+        b += [line(shadow_x + 14, sy + 14, case_at[0] - 22, case_at[1] - 6, SHADE, 4, opacity=0.75),
+              violin_case(case_at[0], case_at[1], 0.85, SHADE, "none", angle=24, opacity=0.75)]
+    # the bench and its shadow
+    b += [poly([(110, BACK + 6), (250, BACK + 6), (296, BACK + 30), (156, BACK + 30)], SHADE, "none", opacity=0.7),
+          rect(100, BACK - 70, 150, 16, WOOD, OUT, 3), rect(100, BACK - 48, 150, 16, WOOD, OUT, 3),
+          rect(96, BACK - 26, 158, 14, WOOD_LIGHT, OUT, 3),
+          rect(108, BACK - 12, 10, 18, OUT, "none"), rect(232, BACK - 12, 10, 18, OUT, "none")]
+    if not after:
+        b += [violin_case(176, BACK - 40, 0.95)]
+    # the trees
+    for x, r in PARK_TREES:
+        b += [rect(x - 10, BACK - 150, 20, 150, WOOD_DARK, OUT, 3),
+              circle(x, BACK - 160 - r * 0.4, r, GREEN_DARK, OUT, 4),
+              circle(x - r * 0.5, BACK - 150 - r * 0.2, r * 0.6, "#2d5a3c", OUT, 3),
+              circle(x + r * 0.45, BACK - 170 - r * 0.1, r * 0.55, "#2d5a3c", OUT, 3)]
+    # the lamp
+    lx, ly = LAMP
+    b += [rect(lx - 7, ly + 20, 14, BACK - ly - 10, GREY_DARK, OUT, 3), rect(lx - 18, BACK - 4, 36, 12, GREY_DARK, OUT, 3),
+          circle(lx, ly, 40, BRASS_LIGHT, "none", opacity=0.3),
+          poly([(lx - 22, ly + 20), (lx - 14, ly - 14), (lx + 14, ly - 14), (lx + 22, ly + 20)], BRASS_LIGHT, OUT, 3),
+          rect(lx - 24, ly + 18, 48, 8, GREY_DARK, OUT, 2), poly([(lx - 18, ly - 14), (lx, ly - 28), (lx + 18, ly - 14)], GREY_DARK, OUT, 2)]
+    # the three people in front, each with a short shadow to the right
+    for x, who in FOLK:
+        b.append(ellipse(x + 40, 790, 46, 10, SHADE, "none", opacity=0.7))
+        if who == "jogger":
+            b += figure(x, 786, GREEN, hair=OUT, legs=GREY_DARK, scale=0.72)
+        elif who == "oldman":
+            b += figure(x, 786, WOOD, WOOD_DARK, WOOD_DARK, hat=(GREY_DARK, GREY_DARK), legs=GREY_DARK, scale=0.72)
+        else:
+            b += figure(x, 786, NAVY_LIGHT, RED, SKIN if after else RED, hair=WOOD_DARK, scale=0.72)
+    if after:
+        gx, gy = GLOVE
+        b.append(group([ellipse(0, 0, 20, 14, RED, OUT, 3), ellipse(-16, -10, 6, 9, RED, OUT, 3),
+                        rect(14, -12, 10, 24, RED_DARK, OUT, 2, rx=3)], transform="translate(%d %d) rotate(-20)" % (gx, gy)))
+    clues = {"glove": (GLOVE[0], GLOVE[1], 90, 80),
+             "student": (FOLK[2][0], 786 - 0.72 * 170, 130, 0.72 * 340 + 16),
+             "shadow": (shadow_x + 8, sy + 26, 170, 100)}
     return b + frame_border(), clues
 
 
@@ -587,7 +587,7 @@ def whole_pixels(scene):
 
 
 SCENES = {name: whole_pixels(fn) for name, fn in
-          (("harbour", harbour), ("market", market), ("night_park", night_park), ("camp", camp), ("pond", pond))}
+          (("harbour", harbour), ("market", market), ("camp", camp), ("night_park", night_park), ("pond", pond))}
 NOTES = {"rebus": rebus_note}
 CASES = [
     {"title": "第十一の事件　港の赤い小箱", "scene": "harbour", "sections": [
@@ -619,21 +619,7 @@ CASES = [
             "暗号の答えの物は、この商店街に一つだけ。てっぺんまで、よく見上げてみよう。",
             "商店街の時計の上から、金色の耳としっぽがのぞいていた。招き猫を隠したのは商店街の会長。あしたの宝さがし大会の、一つ目の問題にするつもりだったのだ。"),
     ]},
-    {"title": "第十三の事件　夜の公園の影", "scene": "night_park", "sections": [
-        tap("落ちた手袋", "glove",
-            "夜の公園。バイオリン奏者が飲み物を買いに行ったすきに、ベンチのケースが消えた。地面に、事件の前にはなかった落とし物がある。それはどこ？",
-            "暗い所の小さな物は見つけにくい。道のまわりを、事件の前の絵と見くらべよう。",
-            "道のそばの地面に、赤い手袋が片方だけ落ちていた。事件の前には、誰かの手にはめられていた物だ。"),
-        tap("手袋の持ち主", "student",
-            "公園には三人の人がいる。落ちていた手袋の持ち主は誰？",
-            "三人の手もとを、事件の前の絵とくらべてみよう。",
-            "右の学生は、事件の前には両手に赤い手袋をしていた。今は片方の手が素手だ。落ちていた手袋は、学生の物だ。"),
-        tap("かくれたケース", "shadow",
-            "学生は「ケースなんて知らない」と言う。ケースは見えない所に隠されているが、この絵の中に、そのありかを教える手がかりがある。それはどこ？",
-            "街灯に照らされた物には、みな影ができる。影の形を、物の形と一つずつ見くらべよう。",
-            "右の木の影に、木にはないはずの細長い出っぱりがあった。ケースは木の向こう側の枝に掛けられていたのだ。学生は奏者の弟で、演奏会の前に、ケースにこっそりお祝いのカードを入れたかったのだという。"),
-    ]},
-    {"title": "第十四の事件　キャンプ場の夜", "scene": "camp", "sections": [
+    {"title": "第十三の事件　キャンプ場の夜", "scene": "camp", "sections": [
         tap("荒らされた所", "cooler",
             "キャンプ場の夜。みんなが星を見に出かけているあいだに、何者かが食べ物を持ち出した。事件の前の絵とくらべて、荒らされた所はどこ？",
             "テーブルのまわりの、食べ物をしまっておく物を見てみよう。",
@@ -646,6 +632,20 @@ CASES = [
             "もう一つ、ポールに掛けてあったランタンも消えていた。ランタンは、今どこにある？",
             "事件の前の絵と、テントの様子をくらべてみよう。人の足あとも手がかりになる。",
             "事件の前、まん中のテントだけは暗かった。今は明るく光り、人の足あとがその入り口へ続いている。ランタンは、水くみから戻ったキャンパーが、テントの中へ持ちこんだだけだった。"),
+    ]},
+    {"title": "第十四の事件　夜の公園の影", "scene": "night_park", "sections": [
+        tap("落ちた手袋", "glove",
+            "夜の公園。バイオリン奏者が飲み物を買いに行ったすきに、ベンチのケースが消えた。地面に、事件の前にはなかった落とし物がある。それはどこ？",
+            "暗い所の小さな物は見つけにくい。道のまわりを、事件の前の絵と見くらべよう。",
+            "道のそばの地面に、赤い手袋が片方だけ落ちていた。事件の前には、誰かの手にはめられていた物だ。"),
+        tap("手袋の持ち主", "student",
+            "公園には三人の人がいる。落ちていた手袋の持ち主は誰？",
+            "三人の手もとを、事件の前の絵とくらべてみよう。",
+            "右の学生は、事件の前には両手に赤い手袋をしていた。今は片方の手が素手だ。落ちていた手袋は、学生の物だ。"),
+        tap("かくれたケース", "shadow",
+            "学生は「ケースなんて知らない」と言う。ケースは見えない所に隠されているが、この絵の中に、そのありかを教える手がかりがある。それはどこ？",
+            "街灯に照らされた物には、みな影ができる。影の形を、物の形と一つずつ見くらべよう。",
+            "右の木の影に、木にはないはずの細長い出っぱりがあった。ケースは木の向こう側の枝に掛けられていたのだ。学生は奏者の弟で、演奏会の前に、ケースにこっそりお祝いのカードを入れたかったのだという。"),
     ]},
     {"title": "第十五の事件　釣り池のぬし", "scene": "pond", "sections": [
         tap("水槽の魚", "tank_koi",
