@@ -148,7 +148,7 @@ def harbour(after):
         b += [rect(62, 306, 48, 32, RED, OUT, 4, rx=4), rect(62, 306, 48, 10, RED_DARK, OUT, 3, rx=4),
               rect(80, 312, 12, 10, BRASS_LIGHT, OUT, 2)]
         b += sparkle(118, 300, 9)
-    clues = {"bollard": (bx + 6, 540, 100, 120),
+    clues = {"bollard": (bx + 6, by + 30, 100, 140),
              "chest": (CHEST[0], CHEST[1] - 6, 120, 90),
              "boat2": (BOATS[1][0], BOAT_LINE - 56, 170, 150)}
     return b + frame_border(), clues
@@ -401,8 +401,8 @@ def camp(after):
               path("M%d %d Q%d %d %d %d" % (lx - 70, ly + 16, lx - 96, ly + 30, lx - 104, ly + 18), "none", RED_DARK, 7)]
         b += prints([(cx + 50, cy - 10), (300, 720), (470, 700), (lx - 100, ly + 10)], paw, 30, 7)
         b += prints([(250, 800), (330, 640), (360, TENT_FOOT + 20)], boot_print, 36, 10)
-    clues = {"cooler": (cx - 2, cy - 38, 130, 110), "log": (lx - 4, ly, 190, 100),
-             "tent2": (TENTS[1][0], TENT_FOOT - 68, 210, 160)}
+    clues = {"cooler": (cx - 2, cy - 38, 130, 110), "log": (lx - 20, ly, 224, 100),
+             "tent2": (TENTS[1][0], TENT_FOOT - 70, 226, 176)}
     return b + frame_border(), clues
 
 
@@ -481,7 +481,7 @@ def night_park(after):
         gx, gy = GLOVE
         b.append(group([ellipse(0, 0, 20, 14, RED, OUT, 3), ellipse(-16, -10, 6, 9, RED, OUT, 3),
                         rect(14, -12, 10, 24, RED_DARK, OUT, 2, rx=3)], transform="translate(%d %d) rotate(-20)" % (gx, gy)))
-    clues = {"glove": (GLOVE[0], GLOVE[1], 90, 80),
+    clues = {"glove": (GLOVE[0], GLOVE[1], 100, 90),
              "student": (FOLK[2][0], 786 - 0.72 * 170, 130, 0.72 * 340 + 16),
              "shadow": (shadow_x + 8, sy + 26, 170, 100)}
     return b + frame_border(), clues
@@ -572,8 +572,8 @@ def pond(after):
                 b.append(path("M%d %d q4 6 0 9 q-4 -3 0 -9 Z" % (x + dx, dy), SKY, OUT, 1.5))
         b += [poly([(x + 62, 752), (x + 98, 752), (x + 94, 792), (x + 66, 792)], GREY_LIGHT, OUT, 3),
               ellipse(x + 80, 752, 18, 5, SEA, OUT, 2), poly([(x + 74, 740), (x + 80, 750), (x + 86, 740)], BRASS_LIGHT, OUT, 2)]
-    clues = {"tank_koi": (140, 286, 170, 90), "nushi": (NUSHI[0] - 4, NUSHI[1], 110, 84),
-             "stew": (sx, sy, 190, 102), "wet": (ANGLERS[2][0], 790 - 0.55 * 170, 120, 0.55 * 340 + 20)}
+    clues = {"tank_koi": (140, 286, 180, 110), "nushi": (NUSHI[0] - 4, NUSHI[1], 124, 100),
+             "stew": (sx, sy, 200, 112), "wet": (ANGLERS[2][0], 790 - 0.55 * 170, 120, 0.55 * 340 + 20)}
     return b + frame_border(), clues
 
 
