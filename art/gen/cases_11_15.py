@@ -58,11 +58,6 @@ def figure(cx, feet, coat, left_hand=SKIN, right_hand=SKIN, hat=None, hair=WOOD_
     return g
 
 
-def box_clue(x0, y0, x1, y1, margin=14):
-    """The clue rectangle (centre x, centre y, width, height) around a drawn box, with a margin."""
-    return ((x0 + x1) / 2, (y0 + y1) / 2, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin)
-
-
 # ---------------------------------------------------------------- case 11: the harbour
 
 BOATS = [(300, "1", RED), (470, "2", GREEN), (640, "3", WHITE)]   # centre x, number, hull
@@ -413,7 +408,7 @@ BACK = 440                # where the trees and the bench stand
 PARK_TREES = [(300, 64), (480, 76)]   # trunk x, canopy radius
 GLOVE = (480, 592)        # the red glove on the ground (after)
 FOLK = [(160, "jogger"), (360, "oldman"), (600, "student")]
-SHADE = "#0b1020"
+SHADE = INK                # shadows: the outline ink, half seen through
 
 
 def violin_case(cx, cy, k=1.0, fill=WOOD_DARK, stroke=OUT, angle=0, **kw):
@@ -434,8 +429,8 @@ def night_park(after):
     for i in range(22):
         b.append(circle((i * 131) % 730 + 10, (i * 71) % 330 + 12, 2.5, WHITE, "none"))
     # far bushes and the ground
-    b += [path("M0 380 Q80 330 160 370 Q240 320 330 366 Q420 330 520 364 Q620 320 750 362 L750 400 L0 400 Z", GREEN_DARK, OUT, 3),
-          rect(0, 392, 750, 408, "#22412d", "none"), line(0, 392, 750, 392, OUT, 3),
+    b += [path("M0 380 Q80 330 160 370 Q240 320 330 366 Q420 330 520 364 Q620 320 750 362 L750 400 L0 400 Z", LEAF_DARK, OUT, 3),
+          rect(0, 392, 750, 408, GREEN_DARK, "none"), line(0, 392, 750, 392, OUT, 3),
           ellipse(210, 520, 330, 130, BRASS_LIGHT, "none", opacity=0.16),
           path("M0 640 Q300 560 750 620 L750 690 Q300 640 0 720 Z", GREY_DARK, OUT, 3)]
     # shadows first, so that what throws them stands on them
@@ -460,8 +455,8 @@ def night_park(after):
     for x, r in PARK_TREES:
         b += [rect(x - 10, BACK - 150, 20, 150, WOOD_DARK, OUT, 3),
               circle(x, BACK - 160 - r * 0.4, r, GREEN_DARK, OUT, 4),
-              circle(x - r * 0.5, BACK - 150 - r * 0.2, r * 0.6, "#2d5a3c", OUT, 3),
-              circle(x + r * 0.45, BACK - 170 - r * 0.1, r * 0.55, "#2d5a3c", OUT, 3)]
+              circle(x - r * 0.5, BACK - 150 - r * 0.2, r * 0.6, LEAF_DARK, OUT, 3),
+              circle(x + r * 0.45, BACK - 170 - r * 0.1, r * 0.55, LEAF_DARK, OUT, 3)]
     # the lamp
     lx, ly = LAMP
     b += [rect(lx - 7, ly + 20, 14, BACK - ly - 10, GREY_DARK, OUT, 3), rect(lx - 18, BACK - 4, 36, 12, GREY_DARK, OUT, 3),
@@ -496,7 +491,7 @@ NUSHI = (560, 540, -20)       # the real master carp, back in the pond (after)
 STEW = (640, 336)             # the shop's keeping tank, seen from above
 STEW_KOI = [(600, 322, 0, "spot"), (676, 320, 180, "red"), (604, 352, 180, "red"), (680, 352, 0, "spot")]
 ANGLERS = [(140, RED), (375, NAVY_LIGHT), (610, GREEN)]
-WET = "#1f4a2d"
+WET = GREEN_DARK           # a soaked green sleeve
 
 
 def koi_top(cx, cy, angle, mark, k=1.0, body=None):
