@@ -31,16 +31,20 @@ bool Admit(std::string_view head, uint64_t size, const std::string& name, Pictur
   return false;
 }
 
-// Reads the head of an open file, checks it and rewinds.
-bool AdmitFile(SDL_RWops* rw, const std::string& name, PictureHeader::Info* info, std::string* problem) {
+// Reads the head of an open file, checks it and rewinds; empty when it may be decoded.
+std::string HeadRefusal(SDL_RWops* rw, PictureHeader::Info* info) {
   Sint64 size = SDL_RWsize(rw);
   char head[HEAD_BYTES];
   size_t got = size < 0 ? 0 : SDL_RWread(rw, head, 1, sizeof head);
-  if (size < 0 || SDL_RWseek(rw, 0, RW_SEEK_SET) != 0) {
-    Fail("picture could not be read: " + name, "could not be read", problem);
-    return false;
-  }
-  return Admit(std::string_view(head, got), static_cast<uint64_t>(size), name, info, problem);
+  if (size < 0 || SDL_RWseek(rw, 0, RW_SEEK_SET) != 0) return "could not be read";
+  return PictureDecoder::Refusal(std::string_view(head, got), static_cast<uint64_t>(size), info);
+}
+
+bool AdmitFile(SDL_RWops* rw, const std::string& name, PictureHeader::Info* info, std::string* problem) {
+  std::string why = HeadRefusal(rw, info);
+  if (why.empty()) return true;
+  Fail("picture refused: " + name + " (" + why + ")", why, problem);
+  return false;
 }
 
 // Decodes an admitted PNG and closes the source; the pixels must have the size the header
@@ -79,6 +83,14 @@ std::string PictureDecoder::Refusal(std::string_view head, uint64_t size, Pictur
            " pixels, more than the " + std::to_string(MAX_SIDE) + "x" + std::to_string(MAX_SIDE) + " limit";
   if (info) *info = *header;
   return {};
+}
+
+std::string PictureDecoder::FileRefusal(const std::string& file, PictureHeader::Info* info) {
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  if (!rw) return "not found";
+  std::string why = HeadRefusal(rw, info);
+  SDL_RWclose(rw);
+  return why;
 }
 
 std::optional<PictureHeader::Info> PictureDecoder::ProbeFile(const std::string& file, const std::string& name) {

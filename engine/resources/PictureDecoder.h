@@ -24,6 +24,9 @@ class PictureDecoder {
   // the reason it may not. `head` needs the first 24 bytes; `info` receives the header.
   static std::string Refusal(std::string_view head, uint64_t size, PictureHeader::Info* info = nullptr);
 
+  // The same for a file, read from its head without decoding and without a log line.
+  static std::string FileRefusal(const std::string& file, PictureHeader::Info* info = nullptr);
+
   // The header of an acceptable PNG file, read without decoding it; nothing (logged as
   // refused, or as not found) otherwise.
   static std::optional<PictureHeader::Info> ProbeFile(const std::string& file, const std::string& name);
