@@ -22,10 +22,8 @@ void Fail(const std::string& line, const std::string& why, std::string* problem)
   if (problem) *problem = why;
 }
 
-// Checks the head of a picture of `size` bytes; false (logged) when it is refused.
-bool Admit(std::string_view head, uint64_t size, const std::string& name, PictureHeader::Info* info,
-           std::string* problem) {
-  std::string why = PictureDecoder::Refusal(head, size, info);
+// True when nothing refuses the picture; otherwise logs why.
+bool Admitted(const std::string& why, const std::string& name, std::string* problem) {
   if (why.empty()) return true;
   Fail("picture refused: " + name + " (" + why + ")", why, problem);
   return false;
@@ -38,13 +36,6 @@ std::string HeadRefusal(SDL_RWops* rw, PictureHeader::Info* info) {
   size_t got = size < 0 ? 0 : SDL_RWread(rw, head, 1, sizeof head);
   if (size < 0 || SDL_RWseek(rw, 0, RW_SEEK_SET) != 0) return "could not be read";
   return PictureDecoder::Refusal(std::string_view(head, got), static_cast<uint64_t>(size), info);
-}
-
-bool AdmitFile(SDL_RWops* rw, const std::string& name, PictureHeader::Info* info, std::string* problem) {
-  std::string why = HeadRefusal(rw, info);
-  if (why.empty()) return true;
-  Fail("picture refused: " + name + " (" + why + ")", why, problem);
-  return false;
 }
 
 // Decodes an admitted PNG and closes the source; the pixels must have the size the header
@@ -97,7 +88,7 @@ std::optional<PictureHeader::Info> PictureDecoder::ProbeFile(const std::string& 
   SDL_RWops* rw = OpenFile(file, name, nullptr);
   if (!rw) return std::nullopt;
   PictureHeader::Info info{};
-  bool admitted = AdmitFile(rw, name, &info, nullptr);
+  bool admitted = Admitted(HeadRefusal(rw, &info), name, nullptr);
   SDL_RWclose(rw);
   if (!admitted) return std::nullopt;
   return info;
@@ -109,7 +100,7 @@ SDL_Surface* PictureDecoder::DecodeFile(const std::string& file, const std::stri
   SDL_RWops* rw = OpenFile(file, name, problem);
   if (!rw) return nullptr;
   PictureHeader::Info info{};
-  if (!AdmitFile(rw, name, &info, problem)) {
+  if (!Admitted(HeadRefusal(rw, &info), name, problem)) {
     SDL_RWclose(rw);
     return nullptr;
   }
@@ -119,8 +110,8 @@ SDL_Surface* PictureDecoder::DecodeFile(const std::string& file, const std::stri
 SDL_Surface* PictureDecoder::DecodeBytes(const void* data, size_t size, const std::string& name,
                                          std::string* problem) {
   PictureHeader::Info info{};
-  if (!Admit(std::string_view(static_cast<const char*>(data), data ? size : 0), size, name, &info, problem))
-    return nullptr;
+  std::string_view head(static_cast<const char*>(data), data ? size : 0);
+  if (!Admitted(Refusal(head, size, &info), name, problem)) return nullptr;
   // Admitted bytes are at most the byte limit, far below the int SDL takes.
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) {
