@@ -320,7 +320,7 @@ def library(after):
               path("M634 366 L654 370 M666 370 L686 366", "none", GREEN, 3)]
         b += sparkle(712, 330, 9)
     # the reading table, and the three readers in the morning
-    clues = {"case": (660, 348, 164, 130), "shelf": (bx + 20, bottom - 46, 100, 116), "pen": (230, 560, 130, 190)}
+    clues = {"case": (660, 348, 164, 130), "shelf": (bx + 20, bottom - 46, 100, 116), "pen": (230, 556, 130, 200)}
     if after:
         b += reader(230, 478, GREEN_DARK, "cap", GREEN)
         b += reader(375, 478, RED, "bun", RED_DARK)
