@@ -309,10 +309,11 @@ def library(after):
           poly([(616, 404), (704, 404), (690, 384), (630, 384)], WOOD_DARK, OUT, 3)]
     if after:
         b += [rect(624, 330, 72, 54, WHITE, OUT, 3), text(660, 368, "C-3", 28, GREEN)]
-        # a drip from the ceiling and the bucket beside the case
-        b += [path("M660 36 Q650 50 660 56 Q670 50 660 36 Z", SKY, OUT, 2),
-              path("M660 150 Q652 162 660 168 Q668 162 660 150 Z", SKY, OUT, 2),
-              path("M684 700 L690 640 L738 640 L744 700 Z", GREY, OUT, 4), ellipse(714, 640, 24, 7, SKY, OUT, 3)]
+        # the leak: a stain on the ceiling beam right above the case and drops falling from it
+        b += [ellipse(660, 26, 40, 9, GREY_DARK, "none", opacity=0.6)]
+        for y in (56, 130, 204):
+            b.append(path("M660 %d Q649 %d 660 %d Q671 %d 660 %d Z" % (y, y + 16, y + 22, y + 16, y), SKY, OUT, 2))
+        b += [ellipse(640, 286, 16, 4, SKY, OUT, 1.5), ellipse(684, 287, 10, 3, SKY, OUT, 1.5)]
     else:
         b += [path("M626 384 Q642 350 660 360 Q678 350 694 384 Q678 376 660 384 Q642 376 626 384 Z", PAPER, OUT, 3),
               path("M620 388 L626 384 L660 384 L694 384 L700 388", "none", RED_DARK, 6),
@@ -320,7 +321,8 @@ def library(after):
               path("M634 366 L654 370 M666 370 L686 366", "none", GREEN, 3)]
         b += sparkle(712, 330, 9)
     # the reading table, and the three readers in the morning
-    clues = {"case": (660, 348, 164, 130), "shelf": (bx + 20, bottom - 46, 100, 116), "pen": (230, 556, 130, 200)}
+    clues = {"case": (660, 348, 164, 130), "shelf": (bx + 20, bottom - 46, 100, 116), "pen": (230, 556, 130, 200),
+             "leak": (660, 156, 120, 284)}
     if after:
         b += reader(230, 478, GREEN_DARK, "cap", GREEN)
         b += reader(375, 478, RED, "bun", RED_DARK)
@@ -600,8 +602,12 @@ CASES = [
         tap("緑のインク", "pen",
             "カードの字は緑のインクで書かれていた。朝の図書館にいる三人のうち、カードを書いたのは誰？",
             "三人が身につけている物の色を、カードの字の色とくらべてみよう。",
-            "緑のペンを胸にさしているのは、図書委員の少年だけだ。朝いちばんに、天井からケースの上へ雨もりしているのを見つけ、"
-            "本をぬれない棚へ移して、司書さんへのカードを残したのだった。"),
+            "緑のペンを胸にさしているのは、図書委員の少年だけだ。カードを書き、本を棚へ移したのは彼だった。"),
+        tap("本を移したわけ", "leak",
+            "少年は、本をぬすむつもりはなかったという。本を移したわけは、ケースの近くに見えている。それはどこ？",
+            "ケースのまわりを、上のほうまで事件の前の絵と見くらべよう。",
+            "ケースの真上の天井から、雨もりのしずくが落ちていた。朝いちばんに気づいた少年は、本がぬれないよう棚へ移し、"
+            "司書さんへの知らせにカードを残したのだった。"),
     ]},
     {"title": "第九の事件　トンネルの宝石箱", "scene": "train", "sections": [
         tap("廊下のかげ", "shadow",
