@@ -191,7 +191,7 @@ TEST_F(Play, EveryTapSectionIsRightAtItsCentreAndWrongOutside) {
       EXPECT_EQ(Layer(), "MissLayer") << "case " << c << " section " << s;
       ++checked;
     }
-  EXPECT_GE(checked, 13);  // at least the tap sections of the first five cases
+  EXPECT_GE(checked, 13);  // every tap section of the document; the first five cases hold 13
 }
 
 // ---- the screen's furniture ----
@@ -381,7 +381,7 @@ TEST_F(Word, EachSampleWordSectionIsSolvedThroughTaps) {
       Confirm(true);
       ++solved;
     }
-  EXPECT_GE(solved, 3);  // at least the word sections of the first five cases
+  EXPECT_GE(solved, 3);  // every word section of the document; the first five cases hold 3
 }
 
 // ---- the case-file dialogs ----
@@ -491,7 +491,7 @@ TEST_F(Play, TheIllustrationViewTestsACornerBasedHalfOpenRectangle) {
   for (Point p : {Point{230, 368, true}, Point{329.5f, 457.5f, true}, Point{330, 368, false}, Point{229, 368, false},
                   Point{230, 458, false}, Point{230, 367, false}})
     EXPECT_EQ(illust->CheckAnswer(0, 0, {p.x, p.y}), p.right) << p.x << "," << p.y;
-  EXPECT_FALSE(illust->CheckAnswer(9, 0, {230, 368}));  // no such case
+  EXPECT_FALSE(illust->CheckAnswer(static_cast<int>(cases().size()), 0, {230, 368}));  // no such case
 }
 
 // ---- the answer record ----

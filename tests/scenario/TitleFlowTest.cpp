@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -52,9 +53,11 @@ struct Title : ::testing::Test {
     for (auto& p : s["sounds"]) ids.push_back(p["id"]);
     return ids;
   }
-  // Closes the dialogs and full-screen ads over the play screen, as a player would.
+  // Closes the dialogs and full-screen ads over the play screen, as a player would: one at a
+  // time, for a dialog that opens as another closes may lie over an older one (the question
+  // picture over a review prompt), so a close button is only pressed where it is on top.
   void CloseOverPlay() {
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < 8; ++round) {
       auto s = game->State();
       bool closed = false;
       for (auto& ad : s["ads"])
@@ -65,13 +68,14 @@ struct Title : ::testing::Test {
         }
       for (auto& name : s["dialogs"]) {
         std::string close = "Canvas/Dialogs/" + name.get<std::string>() + "/btn_close";
-        if (!Shown(close)) continue;
-        Tap(close);
+        if (closed || !Shown(close)) continue;
+        if (!game->Do({{"cmd", "tap"}, {"path", close}})["hit"]) continue;
         game->Advance(0.9);
         closed = true;
       }
       if (!closed) return;
     }
+    ADD_FAILURE() << "dialogs still open over the play screen: " << game->State()["dialogs"].dump();
   }
   // The state icon an item shows: "open_icon", "clear", "lock", or "" for none or several.
   std::string Icon(int item) {
@@ -80,15 +84,15 @@ struct Title : ::testing::Test {
       if (Shown(ITEMS + std::to_string(item) + "/Button/" + icon)) shown = shown.empty() ? icon : "several";
     return shown == "several" ? "" : shown;
   }
+  // The state icons of the whole list: `head` for the first cases, `rest` for the others.
+  std::vector<std::string> Row(std::vector<std::string> head, const std::string& rest = "lock") {
+    head.resize(std::max(head.size(), gm().levelSaveDataList.size()), rest);
+    return head;
+  }
   std::vector<std::string> Icons() {
     std::vector<std::string> all;
     for (size_t i = 0; i < gm().levelSaveDataList.size(); ++i) all.push_back(Icon(static_cast<int>(i)));
     return all;
-  }
-  // The first cases' icons as given, and every later case of the sample locked.
-  std::vector<std::string> ThenLocked(std::vector<std::string> first) {
-    first.resize(gm().levelSaveDataList.size(), "lock");
-    return first;
   }
   void StartThroughPrologue() {
     Tap(TOP + "btn_start");
@@ -96,6 +100,56 @@ struct Title : ::testing::Test {
     for (int i = 0; i < 4; ++i) Tap(TUTORIAL + "Button");
     game->Advance(0.3);
     ASSERT_EQ(Layer(), "PlayLayer");
+  }
+  // Answers the shown section by taps: the rectangle's centre on the picture, or the word's
+  // characters on the tiles (each from a tile not used yet) and OK.
+  void AnswerByTaps(const Section& sec) {
+    if (sec.Correct.empty()) {
+      auto a = game->Do({{"cmd", "tap_picture"}, {"x", sec.AnswerX}, {"y", sec.AnswerY}});
+      ASSERT_TRUE(a["ok"]) << a.dump();
+      game->Advance(1.3);
+      return;
+    }
+    const std::string tiles[] = {sec.W1, sec.W2, sec.W3, sec.W4, sec.W5, sec.W6, sec.W7, sec.W8, sec.W9, sec.W10};
+    std::vector<bool> taken(10, false);
+    for (size_t at = 0; at < sec.Correct.size(); at += 3) {  // one character: three UTF-8 bytes
+      const std::string ch = sec.Correct.substr(at, 3);
+      int tile = 0;
+      while (tile < 10 && (taken[tile] || tiles[tile] != ch)) ++tile;
+      ASSERT_LT(tile, 10) << "no free tile for " << ch;
+      taken[tile] = true;
+      Tap("Canvas/Layers/PlayLayer/Mojiire/SelectWord/Word_" + std::to_string(tile + 1));
+    }
+    game->Advance(0.6);
+    Tap("Canvas/Dialogs/MojiSelectionDialog/summary/btn_ok");
+    game->Advance(0.4);
+  }
+  // Plays every section of case `index` (0-based, on the play screen at its first section) by
+  // taps, through the cleared and answer screens, and ends on the play screen of the next case.
+  void PlayCaseByTaps(int index) {
+    const std::vector<Section> sections = RemoteDataManager::Instance()->GetData()[index].Section;
+    for (size_t i = 0; i < sections.size(); ++i) {
+      SCOPED_TRACE("case " + std::to_string(index + 1) + " section " + std::to_string(i + 1));
+      ASSERT_EQ(gm().SelectStageNumber, index);
+      ASSERT_EQ(gm().CurrentSection, static_cast<int>(i));
+      AnswerByTaps(sections[i]);
+      ASSERT_EQ(Layer(), "ClearLayer");
+      game->Advance(3.0);  // past a trap pop-up's delay
+      if (Shown("Canvas/Layers/ClearLayer/Trap/btn_close")) {
+        Tap("Canvas/Layers/ClearLayer/Trap/btn_close");
+        game->Advance(0.6);
+      }
+      Tap("Canvas/Layers/ClearLayer/btn_next");
+      game->Advance(1.0);
+      CloseOverPlay();
+      ASSERT_EQ(Layer(), "NextLayer");
+      Tap("Canvas/Layers/NextLayer/btn_next");
+      game->Advance(i == 0 ? 8.0 : 1.0);  // the warp between sections 1 and 2
+      CloseOverPlay();
+      ASSERT_EQ(Layer(), "PlayLayer");
+      game->Advance(4.5);  // the title presentation of a new case, then the question
+      CloseOverPlay();
+    }
   }
   // From the play screen, once its title and question are done, to the case list.
   void PlayToList() {
@@ -247,14 +301,13 @@ TEST_F(Title, AnUnknownStatusIsShownLockedAndWrittenBack) {
   gm().levelSaveDataList[2]->status = 7;
   gm().levelSaveDataList[3]->status = 2;  // Clear
   LayerManager::Instance()->SetLayer("StageSelectLayer");
-  EXPECT_EQ(Icons(), ThenLocked({"open_icon", "lock", "lock", "clear"}));
+  EXPECT_EQ(Icons(), Row({"open_icon", "lock", "lock", "clear"}));
   EXPECT_EQ(gm().levelSaveDataList[1]->status, 1);
   EXPECT_EQ(gm().levelSaveDataList[2]->status, 1);
   EXPECT_EQ(gm().levelSaveDataList[3]->status, 2);
   EXPECT_EQ(TextOf(ITEMS + "0/Button/stage_text"), "1");  // the item has a picture: the number alone
-  size_t sections = 0;
-  for (const auto& c : RemoteDataManager::Instance()->GetData()) sections += c.Section.size();
-  EXPECT_EQ(TextOf(LIST + "stage_text"), "3/" + std::to_string(sections));  // case 4's sections over all sections
+  // case 4's sections over all sections
+  EXPECT_EQ(TextOf(LIST + "stage_text"), "3/" + std::to_string(gm().GetAllStageCount()));
 }
 
 TEST_F(Title, ALockedTapSetsTheSelectionAndDoesNothingElse) {
@@ -314,45 +367,19 @@ TEST_F(Title, TheFirstCasePlayedByTapsClearsCaseOneOpensCaseTwoAndIsKept) {
   Boot(data.path());
   StartThroughPrologue();
   PlayToList();
-  EXPECT_EQ(Icons(), ThenLocked({"open_icon"}));
+  EXPECT_EQ(Icons(), Row({"open_icon"}));
 
   Tap(ITEMS + "0/Button");
   game->Advance(0.5);
   ASSERT_EQ(Layer(), "PlayLayer");
   game->Advance(4.5);  // the in-screen title presentation, then the question
   CloseOverPlay();
-  const std::vector<Section> sections = RemoteDataManager::Instance()->GetData()[0].Section;
-  for (size_t i = 0; i < sections.size(); ++i) {
-    ASSERT_EQ(gm().CurrentSection, static_cast<int>(i));
-    auto a = game->Do({{"cmd", "tap_picture"}, {"x", sections[i].AnswerX}, {"y", sections[i].AnswerY}});
-    ASSERT_TRUE(a["ok"]) << a.dump();
-    game->Advance(1.3);
-    ASSERT_EQ(Layer(), "ClearLayer") << "section " << i;
-    // The cleared and answer screens come with their own branch; until they are in the
-    // game the case cannot be finished by taps, and the rest of this test waits for them.
-    if (!Shown("Canvas/Layers/ClearLayer/btn_next") || !Find("Canvas/Layers/NextLayer/btn_next")["exists"])
-      GTEST_SKIP() << "the cleared and answer screens are not built yet: stopped on the cleared screen";
-    game->Advance(3.0);  // past a trap pop-up's delay
-    if (Shown("Canvas/Layers/ClearLayer/Trap/btn_close")) {
-      Tap("Canvas/Layers/ClearLayer/Trap/btn_close");
-      game->Advance(0.6);
-    }
-    Tap("Canvas/Layers/ClearLayer/btn_next");
-    game->Advance(1.0);
-    CloseOverPlay();
-    ASSERT_EQ(Layer(), "NextLayer");
-    Tap("Canvas/Layers/NextLayer/btn_next");
-    game->Advance(i == 0 ? 8.0 : 1.0);  // the warp between sections 1 and 2
-    CloseOverPlay();
-    ASSERT_EQ(Layer(), "PlayLayer");
-    game->Advance(4.5);
-    CloseOverPlay();
-  }
+  PlayCaseByTaps(0);
   EXPECT_EQ(gm().SelectStageNumber, 1);  // case 2 is on the play screen
   Tap("Canvas/HeaderArea/Header/btn_back");
   game->Advance(0.5);
   ASSERT_EQ(Layer(), "StageSelectLayer");
-  const std::vector<std::string> expected = ThenLocked({"clear", "open_icon"});
+  const std::vector<std::string> expected = Row({"clear", "open_icon"});
   EXPECT_EQ(Icons(), expected);
 
   game->Do({{"cmd", "background"}});
@@ -365,9 +392,9 @@ TEST_F(Title, TheFirstCasePlayedByTapsClearsCaseOneOpensCaseTwoAndIsKept) {
   EXPECT_EQ(entry["tutorial"], true);
   std::vector<int> statuses;
   for (auto& r : entry["level_save_data"]) statuses.push_back(r["status"]);
-  std::vector<int> want{2, 0};
-  want.resize(gm().levelSaveDataList.size(), 1);
-  EXPECT_EQ(statuses, want);
+  std::vector<int> expectedStatuses(statuses.size(), 1);
+  expectedStatuses[0] = 2, expectedStatuses[1] = 0;
+  EXPECT_EQ(statuses, expectedStatuses);
 
   // A second run on the same data: the start resumes at case 2 without the prologue.
   Boot(data.path());
@@ -377,6 +404,43 @@ TEST_F(Title, TheFirstCasePlayedByTapsClearsCaseOneOpensCaseTwoAndIsKept) {
   EXPECT_EQ(gm().SelectStageNumber, 1);
   PlayToList();
   EXPECT_EQ(Icons(), expected);
+}
+
+// ---- the first two cases after the first five, by taps only ----
+
+TEST_F(Title, CasesSixAndSevenPlayedByTapsThroughEverySectionOpenCaseEight) {
+  TempDir data;
+  Boot(data.path());
+  ASSERT_GT(RemoteDataManager::Instance()->GetData().size(), 7u);
+  StartThroughPrologue();
+  PlayToList();
+  // The first five cases as cleared (the test above plays case 1 by taps); the start then
+  // resumes at case 6.
+  for (int level = 0; level < 5; ++level)
+    ASSERT_TRUE(game->Do({{"cmd", "call"}, {"op", "LevelCompleted"}, {"level", level}})["result"]) << level;
+  Tap(LIST + "btn_back");
+  game->Advance(0.8);
+  ASSERT_EQ(Layer(), "TopLayer");
+  Tap(TOP + "btn_start");
+  game->Advance(0.3);
+  ASSERT_EQ(Layer(), "PlayLayer");
+  game->Advance(4.5);
+  CloseOverPlay();
+  ASSERT_EQ(gm().SelectStageNumber, 5);
+  PlayCaseByTaps(5);
+  PlayCaseByTaps(6);
+  EXPECT_EQ(gm().SelectStageNumber, 7);  // case 8 is on the play screen
+
+  Tap("Canvas/HeaderArea/Header/btn_back");
+  game->Advance(0.5);
+  ASSERT_EQ(Layer(), "StageSelectLayer");
+  EXPECT_EQ(Icons(), Row({"clear", "clear", "clear", "clear", "clear", "clear", "clear", "open_icon"}));
+  game->Do({{"cmd", "background"}});
+  std::ifstream in(data.file("save.json"));
+  auto saved = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(saved.is_object());
+  EXPECT_EQ(saved["game_manager"]["last_level_completed"], 7);
+  EXPECT_EQ(saved["game_manager"]["last_section_completed"], 0);
 }
 
 }  // namespace
