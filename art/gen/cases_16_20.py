@@ -293,10 +293,10 @@ def backstage(after):
           circle(89, 436, 5, BRASS, OUT, 2), circle(195, 436, 5, BRASS, OUT, 2),
           rect(36, 520, 18, 80, WOOD_DARK, OUT, 3), rect(230, 520, 18, 80, WOOD_DARK, OUT, 3)]
     # the powder jar and the tiara cushion
-    t += [rect(124, 352, 34, 26, WHITE, OUT, 3, rx=6), ellipse(141, 352, 20, 6, PAPER, OUT, 2)]
-    t += [ellipse(205, 370, 40, 12, RED, OUT, 3), ellipse(205, 364, 30, 7, RED_DARK, "none", opacity=0.5)]
+    t += [rect(140, 352, 32, 26, WHITE, OUT, 3, rx=6), ellipse(156, 352, 19, 6, PAPER, OUT, 2)]
+    t += [ellipse(212, 370, 38, 12, RED, OUT, 3), ellipse(212, 364, 28, 7, RED_DARK, "none", opacity=0.5)]
     if not after:
-        t += tiara(205, 360, 70)
+        t += tiara(212, 360, 66)
     # the flower basket, a gift to the leading lady
     flowers = [(62, 334, RED), (84, 326, PAPER), (106, 336, BRASS_LIGHT), (72, 352, PAPER), (98, 352, RED)]
     t.append(path("M54 346 Q80 286 108 346", "none", WOOD_DARK, 5))
@@ -308,7 +308,7 @@ def backstage(after):
           poly([(48, 356), (116, 356), (108, 380), (56, 380)], WOOD_LIGHT, OUT, 3),
           line(52, 366, 112, 366, WOOD, 3)]
     b.append(group(t, transform="scale(0.9 1)"))
-    clues = {"glove": (296, 612, 110, 84), "prince": (695, 590, 110, 380), "basket": (74, 344, 110, 100)}
+    clues = {"glove": (296, 612, 110, 84), "prince": (695, 590, 110, 380), "basket": (72, 344, 96, 100)}
     # the costume rack; the white glove lies under the long gown
     if after:
         b += glove(306, 614)
@@ -679,7 +679,7 @@ def lanternnote(solved):
     if solved:
         b += [text(w / 2, 530, "数字の順に　た・い・こ", 44, GREY_DARK)] + answer_box(w, 590, "たいこ")
     else:
-        b.append(text(w / 2, 520, "ここで　まて", 40, NAVY_DEEP))
+        b.append(text(w / 2, 520, "ここに　かくした", 40, NAVY_DEEP))
     return w, h, b
 
 
@@ -695,7 +695,7 @@ CASES.append({"title": "第十九の事件　夏祭りの鈴", "scene": "festiva
     word("紙切れの暗号", "たいこ", ["ま", "た", "つ", "い", "り", "こ", "や", "ぐ", "ら", "き"],
          "男は呼び止められると、人ごみに走りこんで消えた。あとに紙切れが一枚。仲間に鈴の隠し場所を知らせる暗号らしい。隠し場所を答えよ。",
          "ちょうちんのそばの小さな数字は、何の順番だろう。",
-         "印のついたちょうちんを、数字の順に読むと「た」「い」「こ」。左から読んだ「こいた」ではない。鈴は、たいこに隠されたのだ。",
+         "印のついたちょうちんを、数字の順に読むと「た」「い」「こ」。上の段から順に読んだ「こいた」ではない。鈴は、たいこに隠されたのだ。",
          "lanternnote"),
     tap("鈴のありか", "toydrum",
         "祭りには、たいこが二つある。やぐらの上の大太鼓と、お面屋の小太鼓だ。鈴が隠されているのはどちら？",
