@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -83,6 +84,17 @@ struct Title : ::testing::Test {
   std::vector<std::string> Icons() {
     std::vector<std::string> all;
     for (size_t i = 0; i < gm().levelSaveDataList.size(); ++i) all.push_back(Icon(static_cast<int>(i)));
+    return all;
+  }
+  // What the first cases show, then `rest` for every further case of the shipped document.
+  template <typename T>
+  static std::vector<T> ThenAll(std::vector<T> first, T rest) {
+    first.resize(std::max(first.size(), RemoteDataManager::Instance()->GetData().size()), rest);
+    return first;
+  }
+  static int AllSections() {
+    int all = 0;
+    for (const Data& d : RemoteDataManager::Instance()->GetData()) all += static_cast<int>(d.Section.size());
     return all;
   }
   void StartThroughPrologue() {
@@ -242,12 +254,12 @@ TEST_F(Title, AnUnknownStatusIsShownLockedAndWrittenBack) {
   gm().levelSaveDataList[2]->status = 7;
   gm().levelSaveDataList[3]->status = 2;  // Clear
   LayerManager::Instance()->SetLayer("StageSelectLayer");
-  EXPECT_EQ(Icons(), (std::vector<std::string>{"open_icon", "lock", "lock", "clear", "lock"}));
+  EXPECT_EQ(Icons(), ThenAll<std::string>({"open_icon", "lock", "lock", "clear"}, "lock"));
   EXPECT_EQ(gm().levelSaveDataList[1]->status, 1);
   EXPECT_EQ(gm().levelSaveDataList[2]->status, 1);
   EXPECT_EQ(gm().levelSaveDataList[3]->status, 2);
   EXPECT_EQ(TextOf(ITEMS + "0/Button/stage_text"), "1");  // the item has a picture: the number alone
-  EXPECT_EQ(TextOf(LIST + "stage_text"), "3/16");          // case 4's sections over all sections
+  EXPECT_EQ(TextOf(LIST + "stage_text"), "3/" + std::to_string(AllSections()));  // case 4's sections over all
 }
 
 TEST_F(Title, ALockedTapSetsTheSelectionAndDoesNothingElse) {
@@ -307,7 +319,7 @@ TEST_F(Title, TheFirstCasePlayedByTapsClearsCaseOneOpensCaseTwoAndIsKept) {
   Boot(data.path());
   StartThroughPrologue();
   PlayToList();
-  EXPECT_EQ(Icons(), (std::vector<std::string>{"open_icon", "lock", "lock", "lock", "lock"}));
+  EXPECT_EQ(Icons(), ThenAll<std::string>({"open_icon"}, "lock"));
 
   Tap(ITEMS + "0/Button");
   game->Advance(0.5);
@@ -345,7 +357,7 @@ TEST_F(Title, TheFirstCasePlayedByTapsClearsCaseOneOpensCaseTwoAndIsKept) {
   Tap("Canvas/HeaderArea/Header/btn_back");
   game->Advance(0.5);
   ASSERT_EQ(Layer(), "StageSelectLayer");
-  const std::vector<std::string> expected{"clear", "open_icon", "lock", "lock", "lock"};
+  const std::vector<std::string> expected = ThenAll<std::string>({"clear", "open_icon"}, "lock");
   EXPECT_EQ(Icons(), expected);
 
   game->Do({{"cmd", "background"}});
@@ -358,7 +370,7 @@ TEST_F(Title, TheFirstCasePlayedByTapsClearsCaseOneOpensCaseTwoAndIsKept) {
   EXPECT_EQ(entry["tutorial"], true);
   std::vector<int> statuses;
   for (auto& r : entry["level_save_data"]) statuses.push_back(r["status"]);
-  EXPECT_EQ(statuses, (std::vector<int>{2, 0, 1, 1, 1}));
+  EXPECT_EQ(statuses, ThenAll<int>({2, 0}, 1));
 
   // A second run on the same data: the start resumes at case 2 without the prologue.
   Boot(data.path());
