@@ -816,7 +816,7 @@ def clocktower(after):
     b += keeper(330, feet, k, -18 if after else 18)
     b += policeman(455, feet, k)
     clues = {"wedge": (188, 232, 92, 84), "ring": (196, 548, 100, 90), "fakekeeper": (330, 620, 120, 330),
-             "cupboard": (640, 506, 176, 244)}
+             "cupboard": (644, 506, 168, 244)}
     return b + frame_border(), clues
 
 
