@@ -161,8 +161,11 @@ TEST_F(HeatmapTest, TheCommandPrintsTheTableAndWritesTheHeatmaps) {
                                      ZK_SOURCE_DIR "/content/stages.json", "--render", out.file("shots"), "--heatmap"};
     args.insert(args.end(), logs.begin(), logs.end());
     ChildProcess lint(args, out.file("lint.err"));
-    for (std::string line; !(line = lint.ReadLine()).empty();) printed += line + "\n";
-    return lint.Wait();
+    // It draws a heatmap for every section of the shipped document, which takes a while on a
+    // busy machine now that there are twenty cases: the guards against a hang wait longer.
+    const int hangMs = 120000;
+    for (std::string line; !(line = lint.ReadLine(hangMs)).empty();) printed += line + "\n";
+    return lint.Wait(hangMs);
   };
   std::string printed;
   EXPECT_EQ(run({out.file("a.log")}, printed), 0) << printed;
