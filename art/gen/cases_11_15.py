@@ -65,6 +65,7 @@ BOAT_LINE = 430          # the waterline the boats float on
 SURFACE = 600            # where the cut-away under the water begins
 BOLLARD = (296, 506)     # the mooring post on the pier's front edge
 CHEST = (596, 742)       # the red chest on the sea floor (after)
+NOTICE = (176, 144)      # the top left corner of the harbour's notice board, on its post on the pier
 
 
 def rope_coil(cx, cy):
@@ -84,6 +85,14 @@ def boat(cx, number, hull, coil):
     if coil:
         b += rope_coil(cx + 40, y - 40)
     return b
+
+
+def harbour_notice(x, y):
+    """The harbour's notice board on the pier: every boat carries one coil of the harbour's rope."""
+    return [rect(x + 20, y + 66, 8, 470 - y - 64, WOOD_DARK, OUT, 2),
+            rect(x - 4, y - 4, 148, 72, WOOD_DARK, OUT, 3, rx=4), rect(x + 4, y + 4, 132, 56, PAPER, OUT, 2),
+            text(x + 70, y + 24, "港のきまり", 17, RED_DARK)] + rope_coil(x + 36, y + 50) + [
+            text(x + 66, y + 50, "1そう1束", 15, NAVY_DEEP, anchor="start")]
 
 
 def harbour(after):
@@ -126,6 +135,7 @@ def harbour(after):
         b.append(line(x, 472, x - 6, 518, WOOD, 3))
     b += [rect(30, 400, 80, 72, WOOD, OUT, 4), rect(110, 410, 70, 62, WOOD, OUT, 4), rect(50, 338, 76, 62, WOOD, OUT, 4),
           line(30, 436, 110, 436, WOOD_DARK, 3), line(110, 440, 180, 440, WOOD_DARK, 3), line(50, 368, 126, 368, WOOD_DARK, 3)]
+    b += harbour_notice(*NOTICE)
     bx, by = BOLLARD
     b += [rect(bx - 14, by - 28, 28, 30, OUT, OUT, 2, rx=4), ellipse(bx, by - 28, 20, 7, GREY_DARK, OUT, 3)]
     if after:
@@ -587,17 +597,17 @@ NOTES = {"rebus": rebus_note}
 CASES = [
     {"title": "第十一の事件　港の赤い小箱", "scene": "harbour", "sections": [
         tap("桟橋のロープ", "bollard",
-            "港の桟橋から、真珠の入った赤い小箱が消えた。事件の前の絵とくらべると、桟橋に、前にはなかった物がある。それはどこ？",
-            "積み荷のまわりだけでなく、桟橋のふちにも目を向けよう。",
-            "桟橋のふちの係船柱に、事件の前にはなかったロープが結ばれ、海の中へたれていた。誰かが何かを、海へ下ろしたのだ。"),
+            "港の桟橋の木箱の上から、真珠の入った赤い小箱が消えた。桟橋に、小箱の行方を教えるおかしな物がある。それはどこ？",
+            "船は一そうもつないでいないのに、何かが結ばれている所がある。桟橋のふちに目を向けよう。",
+            "桟橋のふちの係船柱にロープが結ばれ、海の中へたれていた。つないである船はない。誰かが何かを、海へ下ろしたのだ。"),
         tap("ロープの先", "chest",
             "ロープは海の中へ続いている。赤い小箱は、今どこにある？",
             "海の中には、よく似た線がもう一本ある。ロープを桟橋から、一本だけたどってみよう。",
             "ロープは浮きの鎖と交わりながら、海の底へ続いていた。その先に赤い小箱が結ばれている。犯人は、あとで引き上げるつもりで小箱を沈めたのだ。"),
         tap("犯人の船", "boat2",
             "このロープは、港の船のどれかから持ち出された物だ。ロープを持ち出したのは、どの船の者？",
-            "事件の前の絵で、三そうの船の甲板に何が積まれていたかを見くらべよう。",
-            "事件の前は、三そうとも甲板に同じロープの束を積んでいた。今、ロープの束がないのは二番の船だけだ。小箱を沈めたのは二番の船の船員で、夜のうちに引き上げて港を出るつもりだった。"),
+            "桟橋の「港のきまり」の立て札を読もう。それから、三そうの船の甲板を見くらべよう。",
+            "港のきまりでは、どの船も甲板にロープを一束ずつ積んでいる。一番と三番の船には束があるが、二番の船の甲板には何もない。小箱を沈めたのは二番の船の船員で、夜のうちに引き上げて港を出るつもりだった。"),
     ]},
     {"title": "第十二の事件　商店街の招き猫", "scene": "market", "sections": [
         tap("はさまったメモ", "note",
