@@ -362,6 +362,13 @@ def tent(cx, cloth, lit):
     return out
 
 
+def lantern(cx, cy, k=1.0):
+    """The camp's lantern: a glowing glass between a dark cap and a dark foot, centred at cx, cy."""
+    return [rect(cx - 10 * k, cy - 15 * k, 20 * k, 30 * k, BRASS_LIGHT, OUT, 3, rx=4 * k),
+            rect(cx - 12 * k, cy - 21 * k, 24 * k, 8 * k, GREY_DARK, OUT, 2),
+            rect(cx - 12 * k, cy + 13 * k, 24 * k, 6 * k, GREY_DARK, OUT, 2)]
+
+
 def camp(after):
     b = [rect(0, 0, 750, 320, NIGHT, "none")]
     for i in range(18):
@@ -374,11 +381,16 @@ def camp(after):
         b.append(path("M%d %d l6 -14 l6 14 l6 -12 l6 12" % (x, y), "none", GREEN, 3))
     for i, (x, cloth) in enumerate(TENTS):
         b += tent(x, cloth, lit=i != 1 or after)
-    # the lantern pole by the table
-    b += [rect(276, 430, 8, 120, GREY_DARK, OUT, 2), path("M280 436 L300 436 L300 446", "none", OUT, 3)]
+    # the lantern pole by the table, with the camp's tag showing the lantern that hangs there
+    b += [rect(276, 430, 8, 120, GREY_DARK, OUT, 2), path("M280 436 L300 436 L300 446", "none", OUT, 3),
+          line(276, 462, 262, 470, OUT, 2), rect(214, 466, 58, 44, PAPER, OUT, 3, rx=4)]
+    b += lantern(232, 488, 0.6) + [text(256, 484, "共", 13, RED_DARK), text(256, 502, "用", 13, RED_DARK)]
     if not after:
-        b += [circle(300, 470, 26, BRASS_LIGHT, "none", opacity=0.35), rect(290, 452, 20, 30, BRASS_LIGHT, OUT, 3, rx=4),
-              rect(288, 446, 24, 8, GREY_DARK, OUT, 2), rect(288, 480, 24, 6, GREY_DARK, OUT, 2)]
+        b += [circle(300, 470, 26, BRASS_LIGHT, "none", opacity=0.35)] + lantern(300, 467)
+    else:
+        # the lantern, carried into the middle tent: seen through its open door
+        mx = TENTS[1][0]
+        b += [circle(mx, TENT_FOOT - 30, 30, WHITE, "none", opacity=0.5)] + lantern(mx, TENT_FOOT - 30)
     # the table
     b += [rect(30, 520, 230, 18, WOOD_LIGHT, OUT, 4), rect(50, 538, 14, 60, WOOD_DARK, OUT, 3),
           rect(226, 538, 14, 60, WOOD_DARK, OUT, 3), rect(70, 500, 30, 20, WHITE, OUT, 3), rect(180, 496, 22, 24, RED, OUT, 3)]
@@ -624,19 +636,19 @@ CASES = [
             "暗号の答えの物は、この商店街に一つだけ。てっぺんまで、よく見上げてみよう。",
             "商店街の時計の上から、金色の耳としっぽがのぞいていた。招き猫を隠したのは商店街の会長。あしたの宝さがし大会の、一つ目の問題にするつもりだったのだ。"),
     ]},
-    {"title": "第十三の事件　キャンプ場の夜", "scene": "camp", "sections": [
+    {"title": "第十三の事件　夜のキャンプ", "scene": "camp", "sections": [
         tap("荒らされた所", "cooler",
-            "キャンプ場の夜。みんなが星を見に出かけているあいだに、何者かが食べ物を持ち出した。事件の前の絵とくらべて、荒らされた所はどこ？",
-            "テーブルのまわりの、食べ物をしまっておく物を見てみよう。",
-            "クーラーボックスのふたが開き、中のソーセージが引っぱり出されていた。事件の前には、ふたはきちんと閉まっていた。"),
+            "キャンプ場の夜。みんなが星を見に出かけているあいだに、何者かが食べ物を持ち出した。荒らされた所はどこ？",
+            "テーブルのまわりの、食べ物をしまっておく物を見てみよう。ふたはどうなっている？",
+            "クーラーボックスのふたがずれて開き、中のソーセージが引っぱり出されていた。出かける前には、ふたはきちんと閉めてあった。"),
         tap("足あとの行方", "log",
             "クーラーボックスから、小さな足あとが続いている。ソーセージを持ち去った者は、今どこにいる？",
             "地面には二種類の足あとがある。指の形が小さい方だけを、最後までたどろう。",
             "小さな四本指の足あとは、たき火の前を通って倒れた丸太の穴へ続いていた。穴の奥で二つの目が光り、ソーセージのはしがのぞいている。犯人は、おなかをすかせたタヌキだった。"),
         tap("消えたランタン", "tent2",
-            "もう一つ、ポールに掛けてあったランタンも消えていた。ランタンは、今どこにある？",
-            "事件の前の絵と、テントの様子をくらべてみよう。人の足あとも手がかりになる。",
-            "事件の前、まん中のテントだけは暗かった。今は明るく光り、人の足あとがその入り口へ続いている。ランタンは、水くみから戻ったキャンパーが、テントの中へ持ちこんだだけだった。"),
+            "もう一つ、ポールのかぎに掛けてあった共用のランタンも消えていた。ランタンは、今どこにある？",
+            "ポールの札に、ランタンの形が描いてある。同じ形の物をさがそう。人の足あとも手がかりになる。",
+            "ポールのかぎは空っぽで、札と同じ形のランタンが、まん中のテントの入り口の奥で光っていた。人の足あとも、その入り口へ続いている。ランタンは、水くみから戻ったキャンパーが、テントの中へ持ちこんだだけだった。"),
     ]},
     {"title": "第十四の事件　夜の公園の影", "scene": "night_park", "sections": [
         tap("落ちた手袋", "glove",
