@@ -514,6 +514,7 @@ STEW = (640, 336)             # the shop's keeping tank, seen from above
 STEW_KOI = [(600, 322, 0, "spot"), (676, 320, 180, "red"), (604, 352, 180, "red"), (680, 352, 0, "spot")]
 ANGLERS = [(140, RED), (375, NAVY_LIGHT), (610, GREEN)]
 WET = GREEN_DARK           # a soaked green sleeve
+POSTER = (292, 192)        # the top left corner of the master carp's poster on the grass
 
 
 def koi_top(cx, cy, angle, mark, k=1.0, body=None):
@@ -531,7 +532,7 @@ def koi_top(cx, cy, angle, mark, k=1.0, body=None):
     return group(g, transform="translate(%s %s) rotate(%s) scale(%s)" % (fmt(cx), fmt(cy), fmt(angle), fmt(k)))
 
 
-def koi_side(cx, cy, mark):
+def koi_side(cx, cy, mark, k=1.0):
     g = [poly([(-50, 0), (-76, -22), (-68, 0), (-76, 22)], BRASS_LIGHT, OUT, 3),
          path("M-52 0 Q-30 -30 10 -26 Q44 -22 56 0 Q44 20 10 22 Q-30 26 -52 0 Z", BRASS_LIGHT, OUT, 3),
          poly([(-10, -24), (10, -36), (16, -24)], BRASS, OUT, 2), circle(40, -6, 4, OUT, "none"),
@@ -540,7 +541,23 @@ def koi_side(cx, cy, mark):
         g.append(poly(star(2, -10, 11, 4.4), OUT, "none"))
     else:
         g.append(circle(2, -10, 8, OUT, "none"))
-    return group(g, transform="translate(%s %s)" % (fmt(cx), fmt(cy)))
+    return group(g, transform="translate(%s %s) scale(%s)" % (fmt(cx), fmt(cy), fmt(k)))
+
+
+def nushi_poster(x, y):
+    """The poster of the pond's master carp on its stand: the star on its back is its mark."""
+    return [rect(x + 20, y + 130, 10, 44, WOOD_DARK, OUT, 2), rect(x + 130, y + 130, 10, 44, WOOD_DARK, OUT, 2),
+            rect(x, y, 160, 136, WOOD_DARK, OUT, 3, rx=4), rect(x + 8, y + 8, 144, 120, PAPER, OUT, 2),
+            text(x + 80, y + 34, "池のぬし", 22, RED_DARK), koi_side(x + 84, y + 78, "star", 0.9),
+            text(x + 80, y + 120, "背中に星のもよう", 14, NAVY_DEEP)]
+
+
+def stew_board(x, y):
+    """The shop's board of the carp kept in its tank: two golden carp with a spot, two red and white."""
+    out = [rect(x, y, 86, 70, PAPER, OUT, 3, rx=3), text(x + 43, y + 18, "生けす", 14, RED_DARK)]
+    for i, mark in enumerate(("spot", "red")):
+        out += [koi_top(x + 28, y + 34 + i * 22, 0, mark, 0.5), text(x + 64, y + 39 + i * 22, "×2", 14, NAVY_DEEP)]
+    return out
 
 
 def pond(after):
@@ -555,10 +572,12 @@ def pond(after):
           rect(60, 240, 160, 90, "#c8dcea", OUT, 4, opacity=0.9), rect(62, 256, 156, 72, SEA, "none", opacity=0.45)]
     b.append(koi_side(144, 292, "spot" if after else "star"))
     b.append(path("M70 248 L84 248 L70 270 Z", WHITE, "none", opacity=0.8))
-    # the shop hut and its keeping tank
+    b += nushi_poster(*POSTER)
+    # the shop hut, its board of the carp it keeps, and its keeping tank
     b += [rect(560, 60, 170, 230, WOOD, OUT, 4), poly([(544, 70), (645, 20), (746, 70)], RED_DARK, OUT, 4),
           rect(590, 100, 110, 36, PAPER, OUT, 3), text(645, 127, "つり堀", 24, NAVY_DEEP),
-          rect(590, 160, 50, 40, SKY, OUT, 3), rect(660, 170, 46, 120, WOOD_DARK, OUT, 3)]
+          rect(590, 146, 50, 40, SKY, OUT, 3), rect(660, 170, 46, 120, WOOD_DARK, OUT, 3)]
+    b += stew_board(568, 198)
     sx, sy = STEW
     b += [rect(sx - 84, sy - 40, 168, 80, WOOD_LIGHT, OUT, 4), rect(sx - 72, sy - 30, 144, 60, SEA, OUT, 3)]
     for i, (x, y, a, mark) in enumerate(STEW_KOI):
@@ -666,20 +685,20 @@ CASES = [
     ]},
     {"title": "第十五の事件　釣り池のぬし", "scene": "pond", "sections": [
         tap("水槽の魚", "tank_koi",
-            "釣り大会で、池のぬしと呼ばれる金色のコイが釣り上げられ、計量所の水槽に入れられた。だが水槽の魚は、ぬしではないらしい。事件の前の絵とくらべて、水槽の中でちがっている所はどこ？",
-            "事件の前の絵で、ぬしの体のもようをよく覚えておこう。",
-            "事件の前のぬしの背には、星の形の黒いもようがあった。今、水槽の魚のもようは丸い。よく似た別のコイに、すりかえられたのだ。"),
+            "釣り大会で、池のぬしと呼ばれる金色のコイが釣り上げられ、計量所の水槽に入れられた。だが水槽の魚は、ぬしではないらしい。ぬしのポスターとくらべて、水槽の中でちがっている所はどこ？",
+            "ポスターのぬしの背中のもようを、よく覚えておこう。",
+            "ポスターのぬしの背には、星の形の黒いもようがある。水槽の魚のもようは丸い。よく似た別のコイに、すりかえられたのだ。"),
         tap("本物のぬし", "nushi",
             "本物のぬしは、もう池へ逃がされている。池の中のぬしはどれ？",
-            "池のコイの数を、事件の前とくらべてみよう。もようの形も見のがさずに。",
-            "池のコイは、事件の前より一匹ふえていた。右のハスの葉のそばにいるコイの背に、星の形のもようがある。これが本物のぬしだ。"),
+            "ポスターと同じ、星の形のもようをさがそう。池のコイを一匹ずつ見ていこう。",
+            "右のハスの葉のそばにいる金色のコイの背に、ポスターと同じ星の形のもようがある。これが本物のぬしだ。"),
         tap("魚の出どころ", "stew",
             "水槽に入れられた、にせのぬしは、どこから持ち出された？",
-            "金色のコイがいる所は、池のほかにもある。魚の数を、事件の前の絵と数えくらべよう。",
-            "釣り堀の小屋の生けすには、事件の前は四匹のコイがいた。今は三匹で、丸いもようの金色のコイが一匹いない。にせのぬしは、この生けすから持ち出された。"),
+            "金色のコイがいる所は、池のほかにもある。小屋の札に書かれた魚の数と、数えくらべよう。",
+            "小屋の札によれば、生けすには丸いもようの金色のコイが二匹、紅白のコイが二匹いるはずだ。今、金色のコイは一匹しかいない。にせのぬしは、この生けすから持ち出された。"),
         tap("ぬれた袖", "wet",
             "生けすのコイをつかみ、ぬしを池に逃がした者は、三人の釣り人の中にいる。それは誰？",
-            "水に手を入れれば、あとが残る。三人の腕を、事件の前の絵とくらべてみよう。",
+            "水に手を入れれば、あとが残る。三人の両腕の袖を見くらべよう。",
             "右の釣り人の片方の袖だけが、ぬれて色が変わり、しずくが落ちている。すりかえたのは釣り堀の主人の息子。「ぬしは池の守り神だから、持ち帰らせたくなかった」と打ち明けた。"),
     ]},
 ]
