@@ -26,13 +26,15 @@ class Game:
     """One game process under automation, one command at a time. `stderr` is a file object
     (the game's log and any sanitizer report) or DEVNULL; `verbose` prints taps that missed."""
 
-    def __init__(self, binary, data_dir, args=(), stderr=subprocess.DEVNULL, env=None, verbose=False):
+    def __init__(self, binary, data_dir, args=(), stderr=subprocess.DEVNULL, env=None, verbose=False, trace=None):
         full_env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
         full_env.update(env or {})
         self.proc = subprocess.Popen([binary, "--automation", "--data-dir", data_dir, *args],
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=stderr,
                                      text=True, encoding="utf-8", cwd=ROOT, env=full_env)
         self.verbose = verbose
+        self.trace = trace  # a text file: every command and the first part of its answer
+
 
     @property
     def pid(self):
@@ -45,6 +47,8 @@ class Game:
         except (BrokenPipeError, OSError) as e:
             raise GameEnded("the game ended before %s (%s)" % (command.get("cmd"), e)) from None
         line = self.proc.stdout.readline()
+        if self.trace:
+            self.trace.write("> %s\n< %s\n" % (json.dumps(command, ensure_ascii=False), line[:300].rstrip()))
         if not line:
             raise GameEnded("the game ended unexpectedly during %s" % command.get("cmd"))
         return json.loads(line)
@@ -144,3 +148,17 @@ class ContentServer:
         code = self.proc.wait(timeout=30)
         self.proc.stdout.close()
         return code
+
+
+def word_tiles(section, rng, right):
+    """The tiles (1-based) to tap in order: the right word, or it with one character swapped."""
+    tiles = [section.get("w%d" % k, "") for k in range(1, 11)]
+    order = []
+    for ch in section["correct"]:
+        order.append(next(i for i, t in enumerate(tiles) if t == ch and i not in order))
+    if not right:
+        at = rng.randrange(len(order))
+        others = [i for i, t in enumerate(tiles) if t and i not in order and t != section["correct"][at]]
+        if others:
+            order[at] = rng.choice(others)
+    return [i + 1 for i in order]
