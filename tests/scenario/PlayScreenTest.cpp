@@ -191,7 +191,7 @@ TEST_F(Play, EveryTapSectionIsRightAtItsCentreAndWrongOutside) {
       EXPECT_EQ(Layer(), "MissLayer") << "case " << c << " section " << s;
       ++checked;
     }
-  EXPECT_EQ(checked, 13);
+  EXPECT_GE(checked, 13);  // at least the tap sections of the first five cases
 }
 
 // ---- the screen's furniture ----
@@ -381,7 +381,7 @@ TEST_F(Word, EachSampleWordSectionIsSolvedThroughTaps) {
       Confirm(true);
       ++solved;
     }
-  EXPECT_EQ(solved, 3);
+  EXPECT_GE(solved, 3);  // at least the word sections of the first five cases
 }
 
 // ---- the case-file dialogs ----

@@ -85,6 +85,11 @@ struct Title : ::testing::Test {
     for (size_t i = 0; i < gm().levelSaveDataList.size(); ++i) all.push_back(Icon(static_cast<int>(i)));
     return all;
   }
+  // The first cases' icons as given, and every later case of the sample locked.
+  std::vector<std::string> ThenLocked(std::vector<std::string> first) {
+    first.resize(gm().levelSaveDataList.size(), "lock");
+    return first;
+  }
   void StartThroughPrologue() {
     Tap(TOP + "btn_start");
     ASSERT_EQ(Layer(), "TutorialLayer");
@@ -242,12 +247,14 @@ TEST_F(Title, AnUnknownStatusIsShownLockedAndWrittenBack) {
   gm().levelSaveDataList[2]->status = 7;
   gm().levelSaveDataList[3]->status = 2;  // Clear
   LayerManager::Instance()->SetLayer("StageSelectLayer");
-  EXPECT_EQ(Icons(), (std::vector<std::string>{"open_icon", "lock", "lock", "clear", "lock"}));
+  EXPECT_EQ(Icons(), ThenLocked({"open_icon", "lock", "lock", "clear"}));
   EXPECT_EQ(gm().levelSaveDataList[1]->status, 1);
   EXPECT_EQ(gm().levelSaveDataList[2]->status, 1);
   EXPECT_EQ(gm().levelSaveDataList[3]->status, 2);
   EXPECT_EQ(TextOf(ITEMS + "0/Button/stage_text"), "1");  // the item has a picture: the number alone
-  EXPECT_EQ(TextOf(LIST + "stage_text"), "3/16");          // case 4's sections over all sections
+  size_t sections = 0;
+  for (const auto& c : RemoteDataManager::Instance()->GetData()) sections += c.Section.size();
+  EXPECT_EQ(TextOf(LIST + "stage_text"), "3/" + std::to_string(sections));  // case 4's sections over all sections
 }
 
 TEST_F(Title, ALockedTapSetsTheSelectionAndDoesNothingElse) {
@@ -307,7 +314,7 @@ TEST_F(Title, TheFirstCasePlayedByTapsClearsCaseOneOpensCaseTwoAndIsKept) {
   Boot(data.path());
   StartThroughPrologue();
   PlayToList();
-  EXPECT_EQ(Icons(), (std::vector<std::string>{"open_icon", "lock", "lock", "lock", "lock"}));
+  EXPECT_EQ(Icons(), ThenLocked({"open_icon"}));
 
   Tap(ITEMS + "0/Button");
   game->Advance(0.5);
@@ -345,7 +352,7 @@ TEST_F(Title, TheFirstCasePlayedByTapsClearsCaseOneOpensCaseTwoAndIsKept) {
   Tap("Canvas/HeaderArea/Header/btn_back");
   game->Advance(0.5);
   ASSERT_EQ(Layer(), "StageSelectLayer");
-  const std::vector<std::string> expected{"clear", "open_icon", "lock", "lock", "lock"};
+  const std::vector<std::string> expected = ThenLocked({"clear", "open_icon"});
   EXPECT_EQ(Icons(), expected);
 
   game->Do({{"cmd", "background"}});
@@ -358,7 +365,9 @@ TEST_F(Title, TheFirstCasePlayedByTapsClearsCaseOneOpensCaseTwoAndIsKept) {
   EXPECT_EQ(entry["tutorial"], true);
   std::vector<int> statuses;
   for (auto& r : entry["level_save_data"]) statuses.push_back(r["status"]);
-  EXPECT_EQ(statuses, (std::vector<int>{2, 0, 1, 1, 1}));
+  std::vector<int> want{2, 0};
+  want.resize(gm().levelSaveDataList.size(), 1);
+  EXPECT_EQ(statuses, want);
 
   // A second run on the same data: the start resumes at case 2 without the prologue.
   Boot(data.path());
