@@ -170,18 +170,29 @@ bool JsonUtility_KZ::IsKeyData(const json& data, const std::string& key) {
 }
 
 void JsonUtility_KZ::DumpLog(const json& data, const std::string& left) {
+  size_t allowed = MAX_DUMP_ENTRIES;
+  DumpEntries(data, left, allowed, true);
+}
+
+bool JsonUtility_KZ::DumpEntries(const json& data, const std::string& left, size_t& allowed, bool outermost) {
   Log::Info(left + (left.empty() ? "===== START =========================" : "----- start -------------------------"));
+  bool whole = true;
+  auto entry = [&](const std::string& line, const json& value) {
+    if (allowed == 0) return false;
+    --allowed;
+    Log::Info(line + TypeText(value));
+    return !IsCollection(value) || DumpEntries(value, left + "    ", allowed, false);
+  };
   if (data.is_object()) {
-    for (const auto& [key, value] : data.items()) {
-      Log::Info(left + "  key[" + key + "] = [" + ValueText(value) + "] " + TypeText(value));
-      if (IsCollection(value)) DumpLog(value, left + "    ");
-    }
+    for (const auto& [key, value] : data.items())
+      if (!(whole = entry(left + "  key[" + key + "] = [" + ValueText(value) + "] ", value))) break;
   } else if (data.is_array()) {
     size_t index = 0;
-    for (const json& element : data) {
-      Log::Info(left + "  " + std::to_string(index++) + " = [" + ValueText(element) + "] " + TypeText(element));
-      if (IsCollection(element)) DumpLog(element, left + "    ");
-    }
+    for (const json& element : data)
+      if (!(whole = entry(left + "  " + std::to_string(index++) + " = [" + ValueText(element) + "] ", element))) break;
   }
+  if (!whole && outermost)
+    Log::Info(left + "  ... the rest is not shown (a dump shows at most " + std::to_string(MAX_DUMP_ENTRIES) + " entries)");
   Log::Info(left + (left.empty() ? "====== END ========================" : "----- end -------------------------"));
+  return whole;
 }

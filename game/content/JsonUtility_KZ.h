@@ -33,13 +33,19 @@ class JsonUtility_KZ {
   // Whether data is a map holding key. Data that is not a map is reported as a failed lookup.
   static bool IsKeyData(const nlohmann::json& data, const std::string& key);
   // Logs every entry of a map or element of a list with its type, descending into nested
-  // collections with a deeper indent; left is the indent ("" for the outermost call).
+  // collections with a deeper indent; left is the indent ("" for the outermost call). A dump
+  // writes at most MAX_DUMP_ENTRIES entry lines: the answer of a broken or hostile server may
+  // hold millions of small nested lists (16 MiB of "[]," is five million), which would hold the
+  // main thread for minutes and fill the log with gigabytes; past the limit one line says so.
+  static constexpr size_t MAX_DUMP_ENTRIES = 1000;
   static void DumpLog(const nlohmann::json& data, const std::string& left);
 
  private:
   template <class T>
   static T FromValue(const nlohmann::json& value);
   static bool Fail(const JsonType& t, const nlohmann::json& data, const std::string& key);
+  // DumpLog with the entry lines still allowed; false once they are used up.
+  static bool DumpEntries(const nlohmann::json& data, const std::string& left, size_t& allowed, bool outermost);
 };
 
 template <class T>

@@ -83,4 +83,16 @@ void ClearLayer::OnPointerClickBtnNext() {
   if (auto* gm = GameManager::Instance()) gm->SendAnalyticsEvent(ResultScreen::EventName("Clear_"));
 }
 
-void ClearLayer::OnDisable() { ResultScreen::DropPendingTrap(*this, _isTrap); }
+void ClearLayer::OnDisable() {
+  if (IsInvoking("ShowTrap")) {
+    ResultScreen::DropPendingTrap(*this, _isTrap);
+    return;
+  }
+  // A pop-up still open when the screen is left (through the header) is closed with it:
+  // its half-second routine stops with the screen, so on the next visit its close button
+  // would stay dead and, with _isTrap still set, so would next.
+  if (!_trapBg || !_trapBg->activeSelf()) return;
+  _trapBg->SetActive(false);
+  _isTrap = false;
+  if (auto* gm = GameManager::Instance()) gm->HideTrapRectangle();
+}

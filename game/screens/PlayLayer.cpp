@@ -260,10 +260,10 @@ void PlayLayer::LayoutProgressMarkers(int sections) {
   for (size_t i = 0; i < _progressList.size(); ++i) {
     GameObject* marker = _progressList[i];
     if (!marker) continue;
-    if (static_cast<int>(i) + 1 > sections) {
-      marker->SetActive(false);
-      continue;
-    }
+    // A marker hidden for a shorter case comes back: the list is the screen's, kept
+    // from case to case.
+    marker->SetActive(static_cast<int>(i) < sections);
+    if (static_cast<int>(i) >= sections) continue;
     marker->transform().SetLocalPosition({x, 0, 0});
     bool current = gm && static_cast<int>(i) == gm->CurrentSection;
     if (auto* image = marker->GetComponent<Image>()) image->SetSprite(current ? "image/progress_on" : "image/progress_off");

@@ -192,4 +192,23 @@ TEST(JsonUtilityKZTest, DumpDescendsIntoCollectionsWithADeeperIndent) {
   EXPECT_EQ(log.Texts(), want);
 }
 
+TEST(JsonUtilityKZTest, DumpStopsAfterItsEntryLimitAtAnyNesting) {
+  // A wide list, and the same list at the bottom of sixty levels of lists.
+  json wide = json::array();
+  for (int i = 0; i < 1500; ++i) wide.push_back(json::array());
+  json deep = wide;
+  for (int i = 0; i < 60; ++i) deep = json::array({deep});
+  for (const json& data : {wide, deep}) {
+    LogCapture log;
+    JsonUtility_KZ::DumpLog(data, "");
+    Lines texts = log.Texts();
+    size_t entries = 0;
+    for (const std::string& line : texts) entries += line.find(" = [") != std::string::npos;
+    EXPECT_EQ(entries, JsonUtility_KZ::MAX_DUMP_ENTRIES);
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[texts.size() - 2], "  ... the rest is not shown (a dump shows at most 1000 entries)");
+    EXPECT_EQ(texts.back(), "====== END ========================");
+  }
+}
+
 }  // namespace

@@ -213,6 +213,8 @@ TEST_F(Play, ProgressMarkersSitCentredAndTheSolvedCountAddsTheCurrentSection) {
   for (size_t i = 1; i < 5; ++i) EXPECT_FALSE(play()._progressList[i]->activeSelf()) << i;
   cases()[0].Section = cases()[2].Section;
   Enter(0, 2);
+  // The markers hidden for the one-section case come back for the three of this one.
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(play()._progressList[i]->activeSelf(), i < 3) << i;
   int total = 0;
   for (auto& d : cases()) total += static_cast<int>(d.Section.size());
   EXPECT_EQ(play()._clearText->text, std::to_string(gm().GetAllSectionClearCount() + 2) + "/" + std::to_string(total));

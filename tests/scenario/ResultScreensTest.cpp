@@ -186,6 +186,24 @@ TEST_F(Results, LeavingAResultScreenBeforeItsTrapOpensDropsTheTrap) {
   }
 }
 
+TEST_F(Results, LeavingTheClearedScreenWithItsTrapOpenClosesItSoNextWorksOnTheNextVisit) {
+  // Left through the header while the pop-up is up, within its dead half second or after it.
+  for (double openFor : {0.2, 0.8}) {
+    SCOPED_TRACE(openFor);
+    gm().TrapCount = 2;
+    Enter("ClearLayer");
+    ASSERT_GT(UntilTrap("ClearLayer"), 0);
+    game->Advance(openFor);
+    Enter("StageSelectLayer");
+    gm().TrapCount = 0;
+    Enter("ClearLayer");
+    EXPECT_FALSE(Active("ClearLayer/Trap"));
+    EXPECT_TRUE(Tap("ClearLayer/btn_next"));
+    game->Advance(1.5);
+    EXPECT_EQ(Layer(), "NextLayer");
+  }
+}
+
 TEST_F(Results, WithTrapsOffTheClearedScreenResetsTheCountAndTheMissedScreenKeepsIt) {
   status().TrapOn = 0;
   gm().TrapCount = 2;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -222,6 +223,39 @@ TEST_F(ContentServerTest, CommandLineFaultAppliesToEveryRequestButNotTheControlE
       EXPECT_EQ(Fetch(s.Url("/stages.json"))->body(), STAGES) << c.args[0];
     }
   }
+}
+
+TEST_F(ContentServerTest, FailRateFailsAShareOfRequestsInTheSameOrderForTheSameSeed) {
+  // The fault of each request, in order, as the log names it ("" for a request that went through).
+  auto faultsOf = [&](const std::string& seed) {
+    RunningServer s = Launch({"--fail-rate", "0.5", "--fail-seed", seed});
+    auto control = Post(s, "/__reset", "");
+    EXPECT_TRUE(control && control->status == 200) << "the control endpoint is never faulted";
+    for (int i = 0; i < 40; ++i) Fetch(s.Url("/stages.json"));
+    EXPECT_EQ(s.process->Stop(SIGTERM), 0);
+    std::vector<std::string> faults;
+    std::istringstream log(ReadFile(dir / "stderr.txt"));
+    for (std::string line; std::getline(log, line);) {
+      if (line.rfind("GET /stages.json ", 0) != 0) continue;
+      auto at = line.find(" fault[");
+      faults.push_back(at == std::string::npos ? "" : line.substr(at));
+    }
+    return faults;
+  };
+  std::vector<std::string> first = faultsOf("7");
+  ASSERT_EQ(first.size(), 40u);
+  int failed = 0;
+  std::set<std::string> kinds;
+  for (const auto& f : first) {
+    if (f.empty()) continue;
+    ++failed;
+    kinds.insert(f.substr(7, f.find('=') - 7));
+  }
+  EXPECT_GT(failed, 8);
+  EXPECT_LT(failed, 32);
+  EXPECT_GE(kinds.size(), 3u) << "status, empty, drop_after_bytes and delay_ms are all drawn";
+  EXPECT_EQ(faultsOf("7"), first);
+  EXPECT_NE(faultsOf("8"), first);
 }
 
 TEST_F(ContentServerTest, LogsEachRequestAndStopsCleanlyOnSignals) {

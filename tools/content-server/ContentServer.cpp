@@ -41,8 +41,8 @@ void Reply(httplib::Response& res, int status, const std::string& body, const ch
 
 }  // namespace
 
-ContentServer::ContentServer(const std::filesystem::path& root, const Fault& always)
-    : _root(root), _always(always) {
+ContentServer::ContentServer(const std::filesystem::path& root, const Fault& always, double failRate, uint32_t failSeed)
+    : _root(root), _always(always), _random(failRate, failSeed) {
   // The library's default also sets SO_REUSEPORT, which would let a second server take
   // the same port silently; a busy port must be an error.
   _server.set_socket_options([](socket_t sock) {
@@ -81,7 +81,7 @@ void ContentServer::HandleGet(const httplib::Request& req, httplib::Response& re
   Fault query;
   std::string error;
   if (!Fault::FromQuery(req.params, query, error)) return Reply(res, 400, error + "\n", "text/plain");
-  Fault fault = query.Over(_faults.Take(req.path).Over(_always));
+  Fault fault = query.Over(_faults.Take(req.path).Over(_random.Draw().Over(_always)));
   if (fault.delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(*fault.delayMs));
   Send(fault, req.path == HOUSE_PATH ? HouseAnswer(req) : StaticAnswer(req.path), res);
 }

@@ -7,18 +7,20 @@
 #include "tools/content-server/ContentRoot.h"
 #include "tools/content-server/Fault.h"
 #include "tools/content-server/FaultTable.h"
+#include "tools/content-server/RandomFault.h"
 
 // The local content server: publishes a folder over HTTP on 127.0.0.1, answers the
 // in-house ad query at /house, and misbehaves on request (command-line fault, rules set
-// through POST /__fault, or "__" query parameters) so the game's failure paths can be
+// through POST /__fault, or "__" query parameters, or at random for a share of requests) so the game's failure paths can be
 // tried. main() owns one; the tests run the built program.
 class ContentServer {
  public:
   static constexpr const char* HOST = "127.0.0.1";
   static constexpr const char* HOUSE_PATH = "/house";
 
-  // `always` applies to every request that no rule or query parameter overrides.
-  ContentServer(const std::filesystem::path& root, const Fault& always);
+  // `always` applies to every request that no rule or query parameter overrides; a request
+  // fails at random with `failRate` (0 never), drawn from `failSeed`, under the same overrides.
+  ContentServer(const std::filesystem::path& root, const Fault& always, double failRate = 0, uint32_t failSeed = 1);
 
   bool rootExists() const { return _root.exists(); }
   // Port 0 picks a free port. Returns the port bound, or -1.
@@ -46,5 +48,6 @@ class ContentServer {
   ContentRoot _root;
   Fault _always;
   FaultTable _faults;
+  RandomFault _random;
   int _port = -1;
 };

@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
   app.add_flag("--empty", empty, "answer every request with an empty body");
   auto* dropOpt = app.add_option("--drop-after-bytes", dropAfterBytes,
                                  "close the connection after this many body bytes")->check(CLI::NonNegativeNumber);
+  double failRate = 0;
+  uint32_t failSeed = 1;
+  app.add_option("--fail-rate", failRate, "fail this share of requests at random (0 to 1)")->check(CLI::Range(0.0, 1.0));
+  app.add_option("--fail-seed", failSeed, "seed of the random failures")->capture_default_str();
   CLI11_PARSE(app, argc, argv);
   if (*delayOpt) always.delayMs = delayMs;
   if (*statusOpt) always.status = status;
@@ -43,7 +47,7 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  ContentServer server(root, always);
+  ContentServer server(root, always, failRate, failSeed);
   if (!server.rootExists()) {
     std::fprintf(stderr, "content-server: the folder %s does not exist\n", root.c_str());
     return 1;
