@@ -1,10 +1,8 @@
 #include "game/screens/ClearLayer.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/sceneio/FieldReader.h"
 #include "engine/tween/Tweens.h"
-#include "game/ads/MaxAdManager.h"
 #include "game/ads/TrapSequence.h"
 #include "game/content/Status.h"
 #include "game/core/GameManager.h"
@@ -20,18 +18,14 @@ void ClearLayer::LoadLayoutFields(FieldReader& f) {
 
 void ClearLayer::Create() {
   LayerBase::Create();
-  if (Scene* s = scene()) _btnNext = s->FindByName("btn_next", true);
-  if (_trapBg) _trapBg->SetActive(false);
-  SetPointerClick("btn_next", [this] { OnPointerClickBtnNext(); });
-  SetPointerClick("Trap/btn_close", [this] { OnPointerBtnTrapClose(); });
+  _btnNext = ResultScreen::WireButtons(*this, _trapBg, [this] { OnPointerClickBtnNext(); },
+                                       [this] { OnPointerBtnTrapClose(); });
 }
 
 void ClearLayer::Initialize() {
   LayerBase::Initialize();
-  auto* gm = GameManager::Instance();
+  auto* gm = ResultScreen::Open();
   if (!gm) return;
-  gm->CheckNetwork();
-  if (auto* ads = MaxAdManager::Instance()) ads->HideBanner();
 
   const Status& status = ResultScreen::CurrentStatus();
   ++gm->TrapCount;
@@ -89,8 +83,4 @@ void ClearLayer::OnPointerClickBtnNext() {
   if (auto* gm = GameManager::Instance()) gm->SendAnalyticsEvent(ResultScreen::EventName("Clear_"));
 }
 
-void ClearLayer::OnDisable() {
-  if (!IsInvoking("ShowTrap")) return;
-  CancelInvoke("ShowTrap");
-  _isTrap = false;
-}
+void ClearLayer::OnDisable() { ResultScreen::DropPendingTrap(*this, _isTrap); }

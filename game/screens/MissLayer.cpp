@@ -1,7 +1,6 @@
 #include "game/screens/MissLayer.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/sceneio/FieldReader.h"
 #include "game/ads/MaxAdManager.h"
 #include "game/ads/RectangleManagers.h"
@@ -18,18 +17,14 @@ void MissLayer::LoadLayoutFields(FieldReader& f) {
 
 void MissLayer::Create() {
   LayerBase::Create();
-  if (Scene* s = scene()) _btnNext = s->FindByName("btn_next", true);
-  if (_trapBg) _trapBg->SetActive(false);
-  SetPointerClick("btn_next", [this] { OnPointerClickBtnNext(); });
-  SetPointerClick("Trap/btn_close", [this] { OnPointerBtnTrapClose(); });
+  _btnNext = ResultScreen::WireButtons(*this, _trapBg, [this] { OnPointerClickBtnNext(); },
+                                       [this] { OnPointerBtnTrapClose(); });
 }
 
 void MissLayer::Initialize() {
   LayerBase::Initialize();
-  auto* gm = GameManager::Instance();
+  auto* gm = ResultScreen::Open();
   if (!gm) return;
-  gm->CheckNetwork();
-  if (auto* ads = MaxAdManager::Instance()) ads->HideBanner();
 
   const Status& status = ResultScreen::CurrentStatus();
   ++gm->TrapCount;
@@ -71,8 +66,4 @@ void MissLayer::OnPointerClickBtnNext() {
   if (auto* gm = GameManager::Instance()) gm->SendAnalyticsEvent(ResultScreen::EventName("Miss_"));
 }
 
-void MissLayer::OnDisable() {
-  if (!IsInvoking("ShowTrap")) return;
-  CancelInvoke("ShowTrap");
-  _isTrap = false;
-}
+void MissLayer::OnDisable() { ResultScreen::DropPendingTrap(*this, _isTrap); }

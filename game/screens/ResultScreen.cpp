@@ -1,11 +1,14 @@
 #include "game/screens/ResultScreen.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/ads/MaxAdManager.h"
 #include "game/ads/RectangleAds.h"
 #include "game/content/NumberText.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/content/Status.h"
 #include "game/core/GameManager.h"
+#include "game/ui/LayerBase.h"
 #include "game/ui/SoundManager.h"
 
 const Status& ResultScreen::CurrentStatus() {
@@ -42,4 +45,28 @@ std::string ResultScreen::EventName(const std::string& prefix) {
 
 void ResultScreen::PlaySound(const char* id) {
   if (auto* s = SoundManager::Instance()) s->Play(id);
+}
+
+GameObject* ResultScreen::WireButtons(LayerBase& layer, GameObject* trapBg, std::function<void()> next,
+                                      std::function<void()> closeTrap) {
+  GameObject* btnNext = nullptr;
+  if (Scene* s = layer.scene()) btnNext = s->FindByName("btn_next", true);
+  if (trapBg) trapBg->SetActive(false);
+  layer.SetPointerClick("btn_next", std::move(next));
+  layer.SetPointerClick("Trap/btn_close", std::move(closeTrap));
+  return btnNext;
+}
+
+GameManager* ResultScreen::Open() {
+  auto* gm = GameManager::Instance();
+  if (!gm) return nullptr;
+  gm->CheckNetwork();
+  if (auto* ads = MaxAdManager::Instance()) ads->HideBanner();
+  return gm;
+}
+
+void ResultScreen::DropPendingTrap(LayerBase& layer, bool& isTrap) {
+  if (!layer.IsInvoking("ShowTrap")) return;
+  layer.CancelInvoke("ShowTrap");
+  isTrap = false;
 }

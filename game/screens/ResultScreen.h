@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <string>
 
+class GameManager;
 class GameObject;
+class LayerBase;
 struct Status;
 
 // What the cleared and missed screens share: the content's switches, the opening ad
@@ -22,4 +25,15 @@ class ResultScreen {
   // answered, since only the answer screen advances the indexes.
   static std::string EventName(const std::string& prefix);
   static void PlaySound(const char* id);
+
+  // Wires a result screen's next button and its trap pop-up's close button, and hides the
+  // pop-up until a trap opens. Returns the next button (null when the scene has none).
+  static GameObject* WireButtons(LayerBase& layer, GameObject* trapBg, std::function<void()> next,
+                                 std::function<void()> closeTrap);
+  // The opening both result screens share: a network check and the banner hidden.
+  // Null before the game manager exists, when the screen does nothing else.
+  static GameManager* Open();
+  // Leaving the screen drops a trap that has not opened yet: its pop-up and close button
+  // belong to this screen, so it could not be closed on another one.
+  static void DropPendingTrap(LayerBase& layer, bool& isTrap);
 };
