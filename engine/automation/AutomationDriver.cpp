@@ -8,6 +8,7 @@
 
 #include "engine/app/App.h"
 #include "engine/automation/CommandArgs.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Time.h"
@@ -103,10 +104,9 @@ std::string AutomationDriver::ExecuteLine(const std::string& line) {
     return dump({{"ok", false}, {"error", "command line longer than " + std::to_string(kMaxLineBytes) + " bytes"}});
   nlohmann::json command;
   try {
-    command = nlohmann::json::parse(line, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-      if (depth > kMaxDepth) throw std::invalid_argument("nested deeper than " + std::to_string(kMaxDepth));
-      return true;
-    });
+    // The reader of every outside JSON text: its depth bound holds for every later walk or
+    // copy of the command.
+    command = BoundedJson::Parse(line);
   } catch (const std::exception& e) {
     return dump({{"ok", false}, {"error", std::string("not JSON: ") + e.what()}});
   }

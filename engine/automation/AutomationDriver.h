@@ -36,11 +36,10 @@ class AutomationDriver {
   App& app() { return _app; }
 
  private:
-  // A command is a few hundred bytes; these bound what a hostile line can cost: a longer
-  // line is refused (the rest of it skipped), and so is deeper nesting, before any handler
-  // walks or copies the command recursively.
+  // A command is a few hundred bytes; this bounds what a hostile line can cost: a longer
+  // line is refused (the rest of it skipped). Nesting is bounded by BoundedJson, before any
+  // handler walks or copies the command recursively.
   static constexpr size_t kMaxLineBytes = 65536;
-  static constexpr int kMaxDepth = 32;
 
   App& _app;
   std::map<std::string, Handler> _commands;

@@ -57,3 +57,8 @@ double CommandArgs::Number(const nlohmann::json& command, const char* key, doubl
 double CommandArgs::Number(const nlohmann::json& command, const char* key, double lo, double hi, double fallback) {
   return command.contains(key) ? Number(command, key, lo, hi) : fallback;
 }
+
+Vector2 CommandArgs::Point(const nlohmann::json& command) {
+  auto x = static_cast<float>(Number(command, "x", -MAX_COORDINATE, MAX_COORDINATE));
+  return {x, static_cast<float>(Number(command, "y", -MAX_COORDINATE, MAX_COORDINATE))};
+}

@@ -18,10 +18,7 @@ Vector2 PointOf(const nlohmann::json& c, UiProbe& probe) {
     if (!info.exists) throw std::invalid_argument("no object at " + c.at("path").get<std::string>());
     return info.reference.center();
   }
-  // Far enough off the canvas for any drag; the bound keeps the float conversion defined.
-  constexpr double kFar = 100000;
-  auto x = static_cast<float>(CommandArgs::Number(c, "x", -kFar, kFar));
-  return {x, static_cast<float>(CommandArgs::Number(c, "y", -kFar, kFar))};
+  return CommandArgs::Point(c);
 }
 
 nlohmann::json RectJson(const Rect& r) { return {{"x", r.x}, {"y", r.y}, {"w", r.width}, {"h", r.height}}; }

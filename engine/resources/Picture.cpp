@@ -1,9 +1,9 @@
 #include "engine/resources/Picture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/resources/PictureDecoder.h"
 
 namespace {
 unsigned long long g_nextPictureId = 1;
@@ -36,16 +36,16 @@ void Picture::Adopt(SDL_Surface* surface) const {
 SDL_Surface* Picture::surface() const {
   if (_surface || _decodeFailed || _file.empty()) return _surface;
   ++_decodes;
-  Adopt(IMG_Load(_file.c_str()));
-  // The header promised this size; pixels of another size would be drawn wrongly.
-  if (_surface && (_surface->w != _width || _surface->h != _height)) {
-    SDL_FreeSurface(_surface);
-    _surface = nullptr;
+  // The file is checked again: it may have been replaced since its header was read.
+  SDL_Surface* s = PictureDecoder::DecodeFile(_file, _name);
+  // The header read at load promised this size; pixels of another size would be drawn wrongly.
+  if (s && (s->w != _width || s->h != _height)) {
+    Log::Warning("picture changed size since it was loaded: " + _name);
+    SDL_FreeSurface(s);
+    s = nullptr;
   }
-  if (!_surface) {
-    _decodeFailed = true;
-    Log::Warning("picture could not be decoded: " + _name + " (" + IMG_GetError() + ")");
-  }
+  Adopt(s);
+  _decodeFailed = !_surface;
   return _surface;
 }
 
@@ -54,13 +54,8 @@ Picture::~Picture() {
 }
 
 std::shared_ptr<Picture> Picture::FromBytes(const void* data, size_t size, const std::string& name) {
-  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-  SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (!s) {
-    Log::Warning("picture could not be decoded: " + name + " (" + IMG_GetError() + ")");
-    return nullptr;
-  }
-  return std::make_shared<Picture>(s, name);
+  SDL_Surface* s = PictureDecoder::DecodeBytes(data, size, name);
+  return s ? std::make_shared<Picture>(s, name) : nullptr;
 }
 
 std::shared_ptr<Picture> Picture::Solid(int width, int height, unsigned argb, const std::string& name) {

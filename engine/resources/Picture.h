@@ -20,7 +20,7 @@ class Picture {
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
-  // Decodes PNG (or any format SDL_image reads) bytes; null with a log line on failure.
+  // Decodes PNG bytes within PictureDecoder's limits; null with a log line otherwise.
   static std::shared_ptr<Picture> FromBytes(const void* data, size_t size, const std::string& name);
   // A picture filled with one colour (tests, placeholders); channels 0..255.
   static std::shared_ptr<Picture> Solid(int width, int height, unsigned argb, const std::string& name);
@@ -30,7 +30,7 @@ class Picture {
   const std::string& name() const { return _name; }
   // Unique for the run, so caches never mistake a new picture for a freed one.
   unsigned long long id() const { return _id; }
-  // The pixels; null when a file could not be decoded (logged once).
+  // The pixels; null when a file could not be decoded or was refused (logged once).
   SDL_Surface* surface() const;
   bool decoded() const { return _surface != nullptr; }
   // Pixel at (x, y) from the top-left corner, as 0xAARRGGBB; 0 outside.

@@ -1,8 +1,5 @@
 #include "engine/resources/Resources.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,20 +8,9 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/resources/PictureHeader.h"
+#include "engine/resources/PictureDecoder.h"
 
 namespace {
-// Width and height from a PNG file's header, or nothing when it is not a PNG.
-std::optional<std::pair<int, int>> PngSize(const std::string& file) {
-  char h[24];
-  std::ifstream in(file, std::ios::binary);
-  if (!in.read(h, sizeof h)) return std::nullopt;
-  auto info = PictureHeader::Probe(std::string_view(h, sizeof h));
-  if (!info || info->format != PictureHeader::Format::Png || info->width > 16384 || info->height > 16384)
-    return std::nullopt;
-  return std::make_pair(info->width, info->height);
-}
-
 struct ResourceState {
   std::string root = "assets";
   std::map<std::string, std::shared_ptr<Picture>> pictures;
@@ -92,17 +78,10 @@ std::shared_ptr<Picture> Resources::LoadPicture(const std::string& path) {
     Log::Warning("picture not found: " + path);
     return nullptr;
   }
-  std::shared_ptr<Picture> pic;
-  if (auto size = PngSize(file)) {
-    pic = std::make_shared<Picture>(file, size->first, size->second, path);  // decoded when first drawn
-  } else {
-    SDL_Surface* s = IMG_Load(file.c_str());
-    if (!s) {
-      Log::Warning("picture could not be decoded: " + path + " (" + IMG_GetError() + ")");
-      return nullptr;
-    }
-    pic = std::make_shared<Picture>(s, path);
-  }
+  // A picture refused by its header (not PNG, too large) is treated as a missing one.
+  auto header = PictureDecoder::ProbeFile(file, path);
+  if (!header) return nullptr;
+  auto pic = std::make_shared<Picture>(file, header->width, header->height, path);  // decoded when first drawn
   cache[path] = pic;
   return pic;
 }

@@ -6,7 +6,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/Picture.h"
-#include "engine/resources/PictureHeader.h"
+#include "engine/resources/PictureDecoder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -152,15 +152,10 @@ std::shared_ptr<Picture> AdManager::DecodePicture(const HttpRequest& request) {
                  "): " + Quoted(url));
     return nullptr;
   }
-  auto header = PictureHeader::Probe(request.body());
-  if (!header) {
-    Log::Warning("AdManager: the ad picture is not a PNG, JPEG or GIF picture: " + Quoted(url));
-    return nullptr;
-  }
-  if (header->width > MAX_PICTURE_SIDE || header->height > MAX_PICTURE_SIDE) {
-    Log::Warning("AdManager: the ad picture is " + std::to_string(header->width) + "x" +
-                 std::to_string(header->height) + ", larger than the " + std::to_string(MAX_PICTURE_SIDE) + "x" +
-                 std::to_string(MAX_PICTURE_SIDE) + " limit; it is not shown");
+  // Checked here, before decoding, so the warning names the ad and its address.
+  std::string refusal = PictureDecoder::Refusal(request.body(), request.body().size());
+  if (!refusal.empty()) {
+    Log::Warning("AdManager: the ad picture is refused (" + refusal + "): " + Quoted(url));
     return nullptr;
   }
   return Picture::FromBytes(request.body().data(), request.body().size(), "house ad " + url.substr(0, 200));

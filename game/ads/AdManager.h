@@ -21,8 +21,6 @@ class Picture;
 // frame. KZADCodeManager starts the request and removes the object when told to.
 class AdManager : public Component, public LayoutFields {
  public:
-  // The ad picture is refused before decoding when either side is larger than this.
-  static constexpr int MAX_PICTURE_SIDE = 4096;
   // The picture download gives up after this long, so a stalled server cannot keep the
   // invisible ad over the screen.
   static constexpr float PICTURE_TIMEOUT = 60;

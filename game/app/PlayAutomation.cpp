@@ -76,11 +76,9 @@ nlohmann::json TapPicture(AutomationDriver& driver, const nlohmann::json& c) {
   Rect shown;
   if (px.x <= 0 || px.y <= 0 || !ReferenceRect(image->gameObject(), shown))
     throw std::runtime_error("the illustration has no picture");
-  constexpr double kFar = 100000;  // picture pixels; keeps the float conversion defined
-  auto x = static_cast<float>(CommandArgs::Number(c, "x", -kFar, kFar));
-  auto y = static_cast<float>(CommandArgs::Number(c, "y", -kFar, kFar));
-  // Picture pixels from the top-left onto the rectangle as it is drawn now.
-  Vector2 ref{shown.x + x * shown.width / px.x, shown.y + y * shown.height / px.y};
+  Vector2 at = CommandArgs::Point(c);  // picture pixels from the top-left
+  // Onto the rectangle as it is drawn now.
+  Vector2 ref{shown.x + at.x * shown.width / px.x, shown.y + at.y * shown.height / px.y};
   nlohmann::json answer = driver.Execute({{"cmd", "tap_at"}, {"x", ref.x}, {"y", ref.y}});
   if (!answer.value("ok", false)) throw std::runtime_error(answer.value("error", std::string("tap_at failed")));
   return Point(ref);

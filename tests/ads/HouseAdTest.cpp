@@ -168,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"FilePicture", R"({"image_url":"file:///etc/hostname","app_url":"https://a.example/"})", 200, false,
                 "the ad picture could not be downloaded (URL scheme \"file\" is not allowed"},
         Failure{"HugePicture", R"({"image_url":"{base}/huge.png","app_url":"https://a.example/"})", 200, false,
-                "the ad picture is 5000x5000, larger than the 4096x4096 limit"},
+                "the ad picture is refused (it declares 5000x5000 pixels, more than the 4096x4096 limit)"},
         Failure{"NotAPicture", R"({"image_url":"{base}/stages.json","app_url":"https://a.example/"})", 200, false,
-                "the ad picture is not a PNG, JPEG or GIF picture"}),
+                "the ad picture is refused (not a PNG picture)"}),
     [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
 TEST_F(HouseAd, AMissingLinkIsReportedWithADumpOfTheAnswer) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BoundedJson.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST(HostileCommands, OutOfRangeNumbersHugeSurfacesAndOverlongLinesGetAnErrorAns
       {R"({"cmd":"ad_call","op":"ShowRectangle","slot":6})", "\"slot\" must be a whole number from 0 to 5"},
       {R"({"cmd":"share_fail","times":1e300})", "\"times\" must be a whole number from 0 to 1000000"},
       {R"({"cmd":"attribution","level":2147483648})", "\"level\" must be a whole number from 0 to 2147483647"},
-      {Nested(40), "nested deeper than 32"},
+      {Nested(BoundedJson::MAX_DEPTH), "nested deeper than 64"},
       {R"({"cmd":"state","pad":")" + std::string(70000, 'x') + "\"}", "command line longer than 65536 bytes"},
   };
   std::string script;

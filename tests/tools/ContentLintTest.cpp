@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tests/support/PictureBombs.h"
 #include "tests/support/TempDir.h"
 #include "tools/content-lint/ContentLint.h"
 #include "tools/content-lint/LintRenderer.h"
@@ -33,6 +34,8 @@ class ContentLintTest : public ::testing::Test {
       WritePng(assets.file(std::string(name) + ".png"), 200, 100);
     }
     WritePng(assets.file("illust/question_image/q2.png"), 60, 60);
+    // Named .png and a PNG, but larger than the game decodes.
+    std::ofstream(assets.file("illust/stage/huge.png"), std::ios::binary) << PictureBombs::PngHeader(20000, 20000);
   }
 
   static json Valid() {
@@ -73,6 +76,8 @@ const BrokenCase BROKEN[] = {
     {"section numbered out of order", [](json& d) { d["data_android"][0]["section"][1]["sectionId"] = 3; },
      LintFinding::Level::Error, "data_android[0].section[1].sectionId"},
     {"missing picture", [](json& d) { d["data_android"][0]["illust"] = "gone.png"; },
+     LintFinding::Level::Error, "data_android[0].illust"},
+    {"picture larger than the game decodes", [](json& d) { d["data_android"][0]["illust"] = "huge.png"; },
      LintFinding::Level::Error, "data_android[0].illust"},
     {"name reaching outside assets", [](json& d) { d["data_android"][0]["illustSub"] = "../../../etc/passwd"; },
      LintFinding::Level::Error, "data_android[0].illustSub"},

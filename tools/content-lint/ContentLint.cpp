@@ -194,8 +194,8 @@ std::string ContentLint::CheckPicture(const std::string& folder, const std::stri
     Error(out, at, "no picture " + *path + ".png under assets/");
     return {};
   }
-  if (!_pictures.SizeOf(*path)) {
-    Error(out, at, *path + ".png is not a PNG picture");
+  if (std::string why; !_pictures.SizeOf(*path, &why)) {
+    Error(out, at, *path + ".png would be refused by the game: " + why);
     return {};
   }
   return *path;

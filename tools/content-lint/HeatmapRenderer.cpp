@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/resources/PictureDecoder.h"
 #include "tools/content-lint/PictureFiles.h"
 #include "tools/content-lint/SurfaceDraw.h"
 
@@ -96,11 +97,13 @@ HeatmapRenderer::Result HeatmapRenderer::Render(const Heatmap& heatmap, const st
       result.problems.push_back(name + ": no safe picture name");
       continue;
     }
-    SDL_Surface* loaded = IMG_Load(pictures.FileFor(s.picture).c_str());
+    std::string problem;
+    SDL_Surface* loaded = PictureDecoder::DecodeFile(pictures.FileFor(s.picture), s.picture, &problem);
     SDL_Surface* picture = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
+    else if (problem.empty()) problem = SDL_GetError();
     if (!picture) {
-      result.problems.push_back(name + ": " + s.picture + ": " + IMG_GetError());
+      result.problems.push_back(name + ": " + s.picture + ": " + problem);
       continue;
     }
     const int w = picture->w, h = picture->h;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/JsonReadError.h"
+#include "engine/resources/PictureDecoder.h"
 #include "game/content/ContentPicture.h"
 #include "game/content/RemoteData.h"
 #include "game/content/RemoteDataBlocks.h"
@@ -39,9 +40,10 @@ LintRenderer::Result LintRenderer::Render(std::string_view documentText, const s
         result.problems.push_back(std::string(name) + ": no safe picture name");
         continue;
       }
-      SDL_Surface* loaded = IMG_Load(pictures.FileFor(*path).c_str());
+      std::string problem;
+      SDL_Surface* loaded = PictureDecoder::DecodeFile(pictures.FileFor(*path), *path, &problem);
       if (!loaded) {
-        result.problems.push_back(std::string(name) + ": " + *path + ": " + IMG_GetError());
+        result.problems.push_back(std::string(name) + ": " + *path + ": " + problem);
         continue;
       }
       SDL_Surface* canvas = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/resources/PictureHeader.h"
+
+struct SDL_Surface;
+
+// The one way a picture file or a buffer of downloaded bytes becomes pixels. Only PNG is
+// read (known by its signature, whatever the file is called), and only after the byte
+// count and the width and height its header declares are checked against the limits
+// below, so a few bytes that promise a gigantic picture are refused before any decoder
+// allocates room for it. Resources, Picture, the house ad and the content tools all come
+// through here; a refusal or a failed decode gives one log line naming the picture.
+class PictureDecoder {
+ public:
+  static constexpr int MAX_SIDE = 4096;
+  static constexpr uint64_t MAX_BYTES = uint64_t{32} << 20;
+
+  // Empty when a picture of `size` bytes beginning with `head` may be decoded, otherwise
+  // the reason it may not. `head` needs the first 24 bytes; `info` receives the header.
+  static std::string Refusal(std::string_view head, uint64_t size, PictureHeader::Info* info = nullptr);
+
+  // The same for a file, read from its head without decoding and without a log line.
+  static std::string FileRefusal(const std::string& file, PictureHeader::Info* info = nullptr);
+
+  // The header of an acceptable PNG file, read without decoding it; nothing (logged as
+  // refused, or as not found) otherwise.
+  static std::optional<PictureHeader::Info> ProbeFile(const std::string& file, const std::string& name);
+  // The pixels of an acceptable PNG file or buffer; null with a log line otherwise, and
+  // the reason in `problem` when it is given.
+  static SDL_Surface* DecodeFile(const std::string& file, const std::string& name, std::string* problem = nullptr);
+  static SDL_Surface* DecodeBytes(const void* data, size_t size, const std::string& name,
+                                  std::string* problem = nullptr);
+};
