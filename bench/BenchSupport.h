@@ -58,7 +58,8 @@ constexpr int kLargeDocumentCases = 1250;
 
 // The figure sets of a probe, one per mode; RunProbe runs the one the first argument names.
 struct Probe {
-  std::function<int(double since)> title;
+  // With firstOnly, the title figure set stops after the first frame (for profiling it).
+  std::function<int(double since, bool firstOnly)> title;
   std::function<int()> memory;
   std::function<int(int width, int height)> busy;
   std::function<int()> still, arrive, parse;
@@ -68,13 +69,13 @@ inline int RunProbe(int argc, char** argv, const Probe& probe) {
   double since = Since(argc, argv);
   auto [w, h] = WindowSize(argc, argv);
   std::string mode = argc > 1 ? argv[1] : "";
-  if (mode == "title") return probe.title(since);
+  if (mode == "title" || mode == "first") return probe.title(since, mode == "first");
   if (mode == "memory") return probe.memory();
   if (mode == "busy") return probe.busy(w, h);
   if (mode == "still") return probe.still();
   if (mode == "arrive") return probe.arrive();
   if (mode == "parse") return probe.parse();
-  std::fprintf(stderr, "usage: %s title|memory|busy|still|arrive|parse [--size WxH] [--since MS]\n", argv[0]);
+  std::fprintf(stderr, "usage: %s title|first|memory|busy|still|arrive|parse [--size WxH] [--since MS]\n", argv[0]);
   return 2;
 }
 

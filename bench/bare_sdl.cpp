@@ -140,12 +140,13 @@ void ShowTitle(Bare& bare) {
   bare.Line("スタート", 48, 330, 950);
 }
 
-int Title(double since) {
+int Title(double since, bool firstOnly) {
   Bare bare(450, 800);
   ShowTitle(bare);
   bare.Draw();
   bare.Present();
   bench::Print("first_frame_ms", bench::MonotonicMs() - since);
+  if (firstOnly) return 0;
   for (int i = 0; i < 120; ++i) {
     bare.Draw();
     bare.Present();

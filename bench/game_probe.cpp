@@ -1,7 +1,7 @@
 // The game's side of the performance table (scripts/bench runs it beside bench/bare_sdl.cpp):
 // the real scene booted as the game boots it, offscreen, drawn after every frame. One
 // figure set per run, chosen by the first argument; prints "key value" lines.
-//   title   time to the first title frame, peak memory at the title
+//   title   time to the first title frame, peak memory at the title (first: the first frame only)
 //   memory  peak memory after every screen and dialog; memory over 1000 screen changes
 //   busy    CPU per frame of the cleared screen's particle burst over the cross-fade (--size WxH)
 //   still   CPU and presents per second on the title, nothing moving, on the wall clock
@@ -49,10 +49,11 @@ struct Game {
   bool Ready() { return harness.FramesUntilContent(); }
 };
 
-int Title(double since) {
+int Title(double since, bool firstOnly) {
   Game game(SampleContent(), 450, 800);
   game.Frames(1);
   bench::Print("first_frame_ms", game.firstPresent - since);
+  if (firstOnly) return 0;
 
   game.Ready();
   game.Frames(120);

@@ -8,19 +8,26 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipLength.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace {
 constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 256;
 
+// The library every clip was loaded with; set by the first output opened, and clips exist only
+// once one has been.
+const MixerLibrary* g_library = nullptr;
+void FreeMusic(void* music) { g_library->FreeMusic(static_cast<Mix_Music*>(music)); }
+void FreeChunk(void* chunk) { g_library->FreeChunk(static_cast<Mix_Chunk*>(chunk)); }
+
 int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
 // The playing time of a decoded sample in the device's format.
-double ChunkLength(const Mix_Chunk* chunk) {
+double ChunkLength(const MixerLibrary& mix, const Mix_Chunk* chunk) {
   int frequency = 0, channels = 0;
   Uint16 format = 0;
-  if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0;
+  if (!mix.QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0;
   int bytes = SDL_AUDIO_BITSIZE(format) / 8;
   return static_cast<double>(chunk->alen) / (static_cast<double>(frequency) * channels * bytes);
 }
@@ -37,94 +44,100 @@ std::unique_ptr<MixerOutput> MixerOutput::Open(std::string& why) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    why = Mix_GetError();
-    Mix_Quit();
+  const MixerLibrary* mix = MixerLibrary::Load(why);
+  if (!mix) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  std::unique_ptr<MixerOutput> out(new MixerOutput());
-  out->_channelVoice.assign(Mix_AllocateChannels(kFirstChannels), 0);
+  mix->Init(MIX_INIT_OGG);
+  if (mix->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    why = Mix_GetError();
+    mix->Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  g_library = mix;
+  std::unique_ptr<MixerOutput> out(new MixerOutput(*mix));
+  out->_channelVoice.assign(mix->AllocateChannels(kFirstChannels), 0);
   return out;
 }
 
 MixerOutput::~MixerOutput() {
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  Mix_CloseAudio();
-  Mix_Quit();
+  _mix.HaltChannel(-1);
+  _mix.HaltMusic();
+  _mix.CloseAudio();
+  _mix.Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::shared_ptr<AudioClip> MixerOutput::LoadClip(const std::string& name, const std::string& file, bool streamed) {
   if (streamed) {
-    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    Mix_Music* music = _mix.LoadMUS(file.c_str());
     if (!music) {
       Log::Warning("Sound clip " + name + " cannot be opened (" + Mix_GetError() + "); it plays as silence");
       return nullptr;
     }
-    double length = Mix_MusicDuration(music);
+    double length = _mix.MusicDuration(music);
     if (length <= 0) length = ClipLength::OfFile(file).value_or(0);
-    AudioClip::Data data(music, [](void* p) { Mix_FreeMusic(static_cast<Mix_Music*>(p)); });
+    AudioClip::Data data(music, FreeMusic);
     return std::make_shared<AudioClip>(name, file, length, true, std::move(data));
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  Mix_Chunk* chunk = _mix.LoadWAV(file.c_str());
   if (!chunk) {
     Log::Warning("Sound clip " + name + " cannot be decoded (" + Mix_GetError() + "); it plays as silence");
     return nullptr;
   }
-  double length = ChunkLength(chunk);
-  AudioClip::Data data(chunk, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
+  double length = ChunkLength(_mix, chunk);
+  AudioClip::Data data(chunk, FreeChunk);
   return std::make_shared<AudioClip>(name, file, length, false, std::move(data));
 }
 
 AudioOutput::Voice MixerOutput::Start(const AudioClip& clip, bool loop, float volume, double) {
   if (!clip.data()) return 0;
   if (!clip.streamed()) return StartOnChannel(clip, static_cast<Mix_Chunk*>(clip.data()), loop, volume);
-  if (!Mix_PlayingMusic()) {
-    if (Mix_PlayMusic(static_cast<Mix_Music*>(clip.data()), loop ? -1 : 1) != 0) {
+  if (!_mix.PlayingMusic()) {
+    if (_mix.PlayMusic(static_cast<Mix_Music*>(clip.data()), loop ? -1 : 1) != 0) {
       Log::Warning("Sound " + clip.name() + " did not start: " + Mix_GetError());
       return 0;
     }
-    Mix_VolumeMusic(MixVolume(volume));
+    _mix.VolumeMusic(MixVolume(volume));
     _musicVoice = NextVoice();
     return _musicVoice;
   }
   if (!clip.sampleCopy()) {
-    Mix_Chunk* copy = Mix_LoadWAV(clip.file().c_str());
+    Mix_Chunk* copy = _mix.LoadWAV(clip.file().c_str());
     if (!copy) {
       Log::Warning("Sound " + clip.name() + " did not start beside the music stream: " + Mix_GetError());
       return 0;
     }
-    clip.SetSampleCopy(AudioClip::Data(copy, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); }));
+    clip.SetSampleCopy(AudioClip::Data(copy, FreeChunk));
   }
   return StartOnChannel(clip, static_cast<Mix_Chunk*>(clip.sampleCopy()), loop, volume);
 }
 
 AudioOutput::Voice MixerOutput::StartOnChannel(const AudioClip& clip, Mix_Chunk* chunk, bool loop, float volume) {
   Voice voice = NextVoice();
-  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  int channel = _mix.PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0 && static_cast<int>(_channelVoice.size()) < kMaxChannels) {
-    _channelVoice.resize(Mix_AllocateChannels(static_cast<int>(_channelVoice.size()) * 2), 0);
-    channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    _channelVoice.resize(_mix.AllocateChannels(static_cast<int>(_channelVoice.size()) * 2), 0);
+    channel = _mix.PlayChannel(-1, chunk, loop ? -1 : 0);
   }
   if (channel < 0 || channel >= static_cast<int>(_channelVoice.size())) {
     Log::Warning("Sound " + clip.name() + " did not start: " + Mix_GetError());
     return 0;
   }
-  Mix_Volume(channel, MixVolume(volume));
+  _mix.Volume(channel, MixVolume(volume));
   _channelVoice[channel] = voice;
   return voice;
 }
 
 int MixerOutput::Where(Voice voice) const {
   if (voice == 0) return kNowhere;
-  if (voice == _musicVoice) return Mix_PlayingMusic() ? kMusic : kNowhere;
+  if (voice == _musicVoice) return _mix.PlayingMusic() ? kMusic : kNowhere;
   auto it = std::find(_channelVoice.begin(), _channelVoice.end(), voice);
   if (it == _channelVoice.end()) return kNowhere;
   int channel = static_cast<int>(it - _channelVoice.begin());
-  return Mix_Playing(channel) ? channel : kNowhere;
+  return _mix.Playing(channel) ? channel : kNowhere;
 }
 
 bool MixerOutput::IsPlaying(Voice voice) const { return Where(voice) != kNowhere; }
@@ -132,16 +145,16 @@ bool MixerOutput::IsPlaying(Voice voice) const { return Where(voice) != kNowhere
 void MixerOutput::Stop(Voice voice) {
   int where = Where(voice);
   if (where == kMusic) {
-    Mix_HaltMusic();
+    _mix.HaltMusic();
     _musicVoice = 0;
   } else if (where >= 0) {
-    Mix_HaltChannel(where);
+    _mix.HaltChannel(where);
     _channelVoice[where] = 0;
   }
 }
 
 void MixerOutput::SetVolume(Voice voice, float volume) {
   int where = Where(voice);
-  if (where == kMusic) Mix_VolumeMusic(MixVolume(volume));
-  else if (where >= 0) Mix_Volume(where, MixVolume(volume));
+  if (where == kMusic) _mix.VolumeMusic(MixVolume(volume));
+  else if (where >= 0) _mix.Volume(where, MixVolume(volume));
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioOutput.h"
 
 struct Mix_Chunk;
+struct MixerLibrary;
 
 // The sound device through SDL_mixer: sample clips play on mixing channels (more are
 // allocated when all are busy), a streamed clip on SDL_mixer's one music stream. When
@@ -26,11 +27,12 @@ class MixerOutput : public AudioOutput {
   void SetVolume(Voice voice, float volume) override;
 
  private:
-  MixerOutput() = default;
+  explicit MixerOutput(const MixerLibrary& mix) : _mix(mix) {}
   // The channel playing the voice, -1 for the music stream, -2 when it is not playing.
   int Where(Voice voice) const;
   Voice StartOnChannel(const AudioClip& clip, Mix_Chunk* chunk, bool loop, float volume);
 
+  const MixerLibrary& _mix;
   static constexpr int kMusic = -1;
   static constexpr int kNowhere = -2;
   std::vector<Voice> _channelVoice;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -34,21 +35,41 @@ std::string FontLibrary::FindFamily(const std::string& family) {
   return result;
 }
 
-FontLibrary::FontLibrary() {
-  if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("text rendering unavailable: ") + TTF_GetError());
+FontLibrary::Found FontLibrary::Find() {
+  Found found;
   if (const char* env = std::getenv("ZK_FONT"); env && *env) {
     std::error_code ec;
-    _path = std::filesystem::is_regular_file(env, ec) ? std::string(env) : FindFamily(env);
-    if (_path.empty()) Log::Warning(std::string("ZK_FONT names no font: ") + env);
+    found.path = std::filesystem::is_regular_file(env, ec) ? std::string(env) : FindFamily(env);
+    if (found.path.empty()) found.unusableSetting = env;
   }
   for (const char* family : {"IPAGothic", "Noto Sans CJK JP", "Noto Sans CJK", ":lang=ja"}) {
-    if (!_path.empty()) break;
-    _path = FindFamily(family);
+    if (!found.path.empty()) break;
+    found.path = FindFamily(family);
   }
+  return found;
+}
+
+FontLibrary::FontLibrary(Lookup lookup) {
+  if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("text rendering unavailable: ") + TTF_GetError());
+  if (lookup == Lookup::Background)
+    _lookup = std::async(std::launch::async, &FontLibrary::Find);
+  else
+    Take(Find());
+}
+
+// The answer of the lookup, logged on the calling thread.
+void FontLibrary::Take(Found found) const {
+  if (!found.unusableSetting.empty()) Log::Warning("ZK_FONT names no font: " + found.unusableSetting);
+  _path = std::move(found.path);
   if (_path.empty())
     Log::Error("no Japanese font found (install fonts-ipafont-gothic or set ZK_FONT); texts are not drawn");
   else
     Log::Info("font: " + _path);
+}
+
+const std::string& FontLibrary::path() const {
+  if (_lookup.valid()) Take(_lookup.get());
+  return _path;
 }
 
 FontLibrary::~FontLibrary() {
@@ -58,7 +79,7 @@ FontLibrary::~FontLibrary() {
 }
 
 TTF_Font* FontLibrary::At(int size) {
-  if (_path.empty() || size <= 0) return nullptr;
+  if (path().empty() || size <= 0) return nullptr;
   auto it = _fonts.find(size);
   if (it != _fonts.end()) return it->second;
   TTF_Font* f = TTF_OpenFont(_path.c_str(), size);

@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -12,13 +13,17 @@ typedef struct _TTF_Font TTF_Font;
 // handle per pixel size and caches glyph advances; serves as the UI's TextMetrics.
 class FontLibrary : public TextMetrics {
  public:
-  FontLibrary();
+  // When the font file is looked up: at once, or on a thread of its own while the caller
+  // goes on building (fontconfig's first call reads all its configuration, several
+  // milliseconds at start-up); the first use of the font then waits for the answer.
+  enum class Lookup { Now, Background };
+  explicit FontLibrary(Lookup lookup = Lookup::Now);
   ~FontLibrary() override;
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
-  const std::string& path() const { return _path; }
-  bool available() const { return !_path.empty(); }
+  const std::string& path() const;
+  bool available() const { return !path().empty(); }
   // The font at a pixel size (null when no font is available).
   TTF_Font* At(int pixelSize);
 
@@ -29,7 +34,16 @@ class FontLibrary : public TextMetrics {
   static std::string FindFamily(const std::string& family);
 
  private:
-  std::string _path;
+  // The font file and, when ZK_FONT named nothing usable, what it named.
+  struct Found {
+    std::string path;
+    std::string unusableSetting;
+  };
+  static Found Find();
+  void Take(Found found) const;
+
+  mutable std::future<Found> _lookup;
+  mutable std::string _path;
   std::map<int, TTF_Font*> _fonts;
   std::unordered_map<unsigned long long, float> _advances;
 };

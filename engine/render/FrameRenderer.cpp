@@ -6,7 +6,7 @@
 #include "engine/ui/TextMetrics.h"
 
 FrameRenderer::FrameRenderer(RenderTarget& target)
-    : _target(target), _fonts(std::make_unique<FontLibrary>()) {
+    : _target(target), _fonts(std::make_unique<FontLibrary>(FontLibrary::Lookup::Background)) {
   TextMetrics::SetCurrent(_fonts.get());
   _renderer = std::make_unique<UiRenderer>(_target, *_fonts);
 }

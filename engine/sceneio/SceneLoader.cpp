@@ -1,10 +1,12 @@
 #include "engine/sceneio/SceneLoader.h"
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -66,12 +68,13 @@ class Expander {
         throw CheckError{"scene file " + file + ": unknown top-level key \"" + k + "\""};
     _stack.push_back(path);
     json out = json::array();
-    for (size_t i = 0; i < doc["objects"].size(); ++i)
-      for (auto& n : Node(doc["objects"][i], file, "", i)) out.push_back(std::move(n));
+    json& objects = doc["objects"];
+    for (size_t i = 0; i < objects.size(); ++i)
+      for (auto& n : Node(std::move(objects[i]), file, "", i)) out.push_back(std::move(n));
     if (doc.contains("templates")) {
       if (!doc["templates"].is_object()) throw CheckError{"scene file " + file + ": \"templates\" must be an object"};
       for (auto& [name, node] : doc["templates"].items()) {
-        auto nodes = Node(node, file, "template " + name + ":", 0);
+        auto nodes = Node(std::move(node), file, "template " + name + ":", 0);
         if (nodes.size() != 1)
           throw CheckError{"scene file " + file + ": template \"" + name + "\" must be one object"};
         if (templates.count(name) || (Library().files.count(name) && Library().files.at(name) != file))
@@ -119,7 +122,8 @@ class Expander {
     if (!ok) Fail(file, path, "rect \"" + key + "\" must be a list of " + std::to_string(minN) + " numbers");
   }
 
-  std::vector<json> Node(const json& node, const std::string& file, const std::string& parentPath, size_t index) {
+  // Takes the node by value so a file's tree is moved through the checks, never copied.
+  std::vector<json> Node(json node, const std::string& file, const std::string& parentPath, size_t index) {
     std::string guess = parentPath + (parentPath.empty() || parentPath.back() == ':' ? "" : "/");
     if (!node.is_object()) Fail(file, guess + "[" + std::to_string(index) + "]", "a node must be an object");
     std::string path = guess + (node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>()
@@ -130,8 +134,6 @@ class Expander {
     if (!node.contains("name") || !node["name"].is_string() || node["name"].get<std::string>().empty() ||
         node["name"].get<std::string>().find('/') != std::string::npos)
       Fail(file, path, "needs a \"name\" (a non-empty string without \"/\")");
-    json out = node;
-    out["__file"] = file;
     if (node.contains("active") && !node["active"].is_boolean()) Fail(file, path, "\"active\" must be true or false");
     if (node.contains("rect")) {
       const json& r = node["rect"];
@@ -158,19 +160,23 @@ class Expander {
       }
     }
     if (node.contains("children")) {
-      if (!node["children"].is_array()) Fail(file, path, "\"children\" must be a list");
+      json& children = node["children"];
+      if (!children.is_array()) Fail(file, path, "\"children\" must be a list");
       json kids = json::array();
-      for (size_t i = 0; i < node["children"].size(); ++i)
-        for (auto& k : Node(node["children"][i], file, path, i)) kids.push_back(std::move(k));
-      out["children"] = std::move(kids);
+      for (size_t i = 0; i < children.size(); ++i)
+        for (auto& k : Node(std::move(children[i]), file, path, i)) kids.push_back(std::move(k));
+      children = std::move(kids);
     }
-    return {out};
+    node["__file"] = file;
+    std::vector<json> out;
+    out.push_back(std::move(node));
+    return out;
   }
 
   // An include node stands for the objects of another file; with one object, the include
   // node's own keys override that object's (name, active, rect) or add to it
   // (components, children).
-  std::vector<json> Include(const json& node, const std::string& file, const std::string& path) {
+  std::vector<json> Include(json& node, const std::string& file, const std::string& path) {
     if (!node["include"].is_string()) Fail(file, path, "\"include\" must be a scene path");
     json objects;
     try {
@@ -179,22 +185,25 @@ class Expander {
       throw CheckError{e.message + " (included from " + file + ", node \"" + path + "\")"};
     }
     bool overrides = node.size() > 1;
-    if (!overrides) return {objects.begin(), objects.end()};
+    if (!overrides) return {std::make_move_iterator(objects.begin()), std::make_move_iterator(objects.end())};
     if (objects.size() != 1) Fail(file, path, "an include with overrides needs a file of exactly one object");
-    json merged = objects[0];
-    json extra = node;
+    json merged = std::move(objects[0]);
+    json extra = std::move(node);
     extra.erase("include");
-    extra["name"] = node.value("name", merged["name"]);
-    std::vector<json> checked = Node(extra, file, path.substr(0, path.rfind('/') + 1) + extra["name"].get<std::string>(), 0);
-    const json& o = checked[0];
-    merged["name"] = o["name"];
-    if (o.contains("active")) merged["active"] = o["active"];
+    extra["name"] = extra.value("name", merged["name"]);
+    std::string name = extra["name"].get<std::string>();
+    std::vector<json> checked = Node(std::move(extra), file, path.substr(0, path.rfind('/') + 1) + name, 0);
+    json& o = checked[0];
+    merged["name"] = std::move(o["name"]);
+    if (o.contains("active")) merged["active"] = std::move(o["active"]);
     if (o.contains("rect"))
-      for (auto& [k, v] : o["rect"].items()) merged["rect"][k] = v;
+      for (auto& [k, v] : o["rect"].items()) merged["rect"][k] = std::move(v);
     for (const char* list : {"components", "children"})
       if (o.contains(list))
-        for (auto& item : o[list]) merged[list].push_back(item);
-    return {merged};
+        for (auto& item : o[list]) merged[list].push_back(std::move(item));
+    std::vector<json> out;
+    out.push_back(std::move(merged));
+    return out;
   }
 };
 
