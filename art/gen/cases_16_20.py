@@ -355,7 +355,7 @@ def backstage(after):
     return b + frame_border(), clues
 
 
-CASES.append({"title": "第十七の事件　楽屋のティアラ", "scene": "backstage", "sections": [
+CASES.append({"title": "第十七の事件　楽屋の宝冠", "scene": "backstage", "sections": [
     tap("落ちた手袋", "glove",
         "公演のさなか、主演女優の楽屋で、鏡台の赤いクッションに置いてあったティアラが消えた。楽屋の床に、犯人の落とし物がある。それはどこ？",
         "床に近いところを、衣装のすそのかげまで見てみよう。",
@@ -480,7 +480,7 @@ def antiqueshop(after):
     return b + frame_border(), clues
 
 
-CASES.append({"title": "第十八の事件　骨董店のにせもの", "scene": "antiqueshop", "sections": [
+CASES.append({"title": "第十八の事件　にせものの壺", "scene": "antiqueshop", "sections": [
     tap("にせものの壺", "fake",
         "雨の午後、骨董店の宝の青い壺が、そっくりなにせものにすり替えられた。入口の上の額に描かれているのが、本物の壺だ。棚の青い壺のうち、にせものはどれ？",
         "額の絵と同じ形の壺をさがして、模様まで見くらべよう。",
