@@ -29,6 +29,35 @@ bool Admitted(const std::string& why, const std::string& name, std::string* prob
   return false;
 }
 
+
+// Walks the chunks of an admitted PNG from its signature to its end chunk without reading
+// their data, and rewinds; empty when every chunk lies within the source (otherwise the
+// reason it cannot be decoded). The PNG reader
+// spends minutes skipping a chunk that declares more bytes than the source holds, a few
+// bytes at a time, so such a picture is refused before it reaches the reader.
+std::string ChunkRefusal(SDL_RWops* rw) {
+  const Sint64 size = SDL_RWsize(rw);
+  Sint64 at = 8;  // past the signature
+  std::string why;
+  while (why.empty()) {
+    unsigned char head[8];
+    if (SDL_RWseek(rw, at, RW_SEEK_SET) != at || SDL_RWread(rw, head, 1, sizeof head) != sizeof head) {
+      why = "it is cut short before its end chunk";
+      break;
+    }
+    const uint32_t length = uint32_t{head[0]} << 24 | uint32_t{head[1]} << 16 | uint32_t{head[2]} << 8 | head[3];
+    // length, type, data and check sum
+    if (length > 0x7fffffffu || at + 12 + Sint64{length} > size) {
+      why = "a chunk runs past the end of the picture";
+      break;
+    }
+    if (head[4] == 'I' && head[5] == 'E' && head[6] == 'N' && head[7] == 'D') break;
+    at += 12 + Sint64{length};
+  }
+  if (SDL_RWseek(rw, 0, RW_SEEK_SET) != 0 && why.empty()) why = "could not be read";
+  return why;
+}
+
 // Reads the head of an open file, checks it and rewinds; empty when it may be decoded.
 std::string HeadRefusal(SDL_RWops* rw, PictureHeader::Info* info) {
   Sint64 size = SDL_RWsize(rw);
@@ -41,6 +70,11 @@ std::string HeadRefusal(SDL_RWops* rw, PictureHeader::Info* info) {
 // Decodes an admitted PNG and closes the source; the pixels must have the size the header
 // promised.
 SDL_Surface* Decode(SDL_RWops* rw, const std::string& name, const PictureHeader::Info& info, std::string* problem) {
+  if (std::string why = ChunkRefusal(rw); !why.empty()) {
+    SDL_RWclose(rw);
+    Fail("picture could not be decoded: " + name + " (" + why + ")", why, problem);
+    return nullptr;
+  }
   SDL_Surface* s = IMG_LoadPNG_RW(rw);
   SDL_RWclose(rw);
   if (s && (s->w != info.width || s->h != info.height)) {

@@ -13,7 +13,9 @@ struct SDL_Surface;
 // read (known by its signature, whatever the file is called), and only after the byte
 // count and the width and height its header declares are checked against the limits
 // below, so a few bytes that promise a gigantic picture are refused before any decoder
-// allocates room for it. Resources, Picture, the house ad and the content tools all come
+// allocates room for it; and only when its chunks, walked from the header to the end chunk,
+// all lie within the bytes (a chunk longer than the file keeps the PNG reader busy for
+// minutes). Resources, Picture, the house ad and the content tools all come
 // through here; a refusal or a failed decode gives one log line naming the picture.
 class PictureDecoder {
  public:

@@ -118,6 +118,40 @@ TEST(PictureDecoder, PictureBombsAreRefusedBeforeAnyLargeAllocationOnEveryPath) 
   Resources::SetRoot("assets");
 }
 
+TEST(PictureDecoder, APngWhoseChunksDoNotFitItsBytesIsNotHandedToTheReader) {
+  // Found by the picture fuzz target: the PNG reader spent minutes skipping a chunk longer
+  // than the bytes that hold it, a few bytes at a time.
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"chunk past its end", PictureBombs::PngHeader(84, 84) + PictureBombs::BigEndian32(1542) + "bKGD" + std::string(6, '\0'),
+       "a chunk runs past the end of the picture"},
+      {"chunk of 8 MiB in 40 bytes", PictureBombs::PngHeader(84, 84) + PictureBombs::BigEndian32(8u << 20) + "bKGD",
+       "a chunk runs past the end of the picture"},
+      {"no end chunk", PictureBombs::PngHeader(16, 16), "it is cut short before its end chunk"},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    const std::string file = dir.file("torn.png");
+    {
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
+    }
+    LogCapture log;
+    std::string problem;
+    EXPECT_EQ(PictureDecoder::DecodeFile(file, "file", &problem), nullptr) << c.name;
+    EXPECT_EQ(problem, c.reason) << c.name;
+    EXPECT_EQ(PictureDecoder::DecodeBytes(c.bytes.data(), c.bytes.size(), "bytes", &problem), nullptr) << c.name;
+    EXPECT_EQ(problem, c.reason) << c.name;
+    for (const char* who : {"file", "bytes"})
+      EXPECT_NE(std::find(log.Texts().begin(), log.Texts().end(),
+                          std::string("picture could not be decoded: ") + who + " (" + c.reason + ")"),
+                log.Texts().end())
+          << c.name << ": " << who;
+  }
+}
+
 TEST(PictureDecoder, AnAcceptablePngIsDecodedAndTheAllocationCountSeesIt) {
   // The measure above means something only if a real decode shows up in it.
   const std::string png = AssetBytes("scene/test/pattern.png");
