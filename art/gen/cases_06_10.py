@@ -37,22 +37,6 @@ def paw(x, y, angle, color=WHITE):
                  transform="translate(%s %s) rotate(%s)" % (fmt(x), fmt(y), fmt(angle)))
 
 
-def paw_trail(points, spacing=30):
-    out = []
-    n = 0
-    for (x0, y0), (x1, y1) in zip(points, points[1:]):
-        d = math.hypot(x1 - x0, y1 - y0)
-        ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
-        nx, ny = -(y1 - y0) / d, (x1 - x0) / d
-        steps = int(d // spacing)
-        for i in range(steps):
-            t = (i + 0.5) / steps
-            side = 7 if n % 2 else -7
-            out.append(paw(x0 + (x1 - x0) * t + nx * side, y0 + (y1 - y0) * t + ny * side, ang))
-            n += 1
-    return out
-
-
 def puppy_tail(x, y):
     """A brown curled tail sticking out to the left of (x, y)."""
     return [path("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % tuple(fmt(v) for v in (
@@ -121,7 +105,7 @@ def kitchen(after):
     # the puppy's bed at the front left
     b += [ellipse(140, 712, 100, 44, WOOD_DARK, OUT, 4), ellipse(140, 704, 80, 30, RED_DARK, OUT, 3)]
     if after:
-        b += paw_trail([(210, 560), (300, 612), (380, 676), (470, 712)])
+        b += trail([(210, 560), (300, 612), (380, 676), (470, 712)], 30, paw, 7)
         b += puppy_tail(478, 726)
     else:
         # the puppy asleep in its bed

@@ -336,21 +336,6 @@ def boot_print(x, y, angle):
                  transform="translate(%s %s) rotate(%s)" % (fmt(x), fmt(y), fmt(angle)))
 
 
-def prints(points, make, spacing, side):
-    out = []
-    n = 0
-    for (x0, y0), (x1, y1) in zip(points, points[1:]):
-        d = math.hypot(x1 - x0, y1 - y0)
-        ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
-        nx, ny = -(y1 - y0) / d, (x1 - x0) / d
-        for i in range(int(d // spacing)):
-            t = (i + 0.5) / int(d // spacing)
-            o = side if n % 2 else -side
-            out.append(make(x0 + (x1 - x0) * t + nx * o, y0 + (y1 - y0) * t + ny * o, ang))
-            n += 1
-    return out
-
-
 def tent(cx, cloth, lit):
     y = TENT_FOOT
     out = [poly([(cx - 100, y), (cx, y - 140), (cx + 100, y)], cloth, OUT, 4),
@@ -416,8 +401,8 @@ def camp(after):
     if after:
         b += [circle(lx - 75, ly - 6, 4, BRASS_LIGHT, "none"), circle(lx - 65, ly - 6, 4, BRASS_LIGHT, "none"),
               path("M%d %d Q%d %d %d %d" % (lx - 70, ly + 16, lx - 96, ly + 30, lx - 104, ly + 18), "none", RED_DARK, 7)]
-        b += prints([(cx + 50, cy - 10), (300, 720), (470, 700), (lx - 100, ly + 10)], paw, 30, 7)
-        b += prints([(250, 800), (330, 640), (360, TENT_FOOT + 20)], boot_print, 36, 10)
+        b += trail([(cx + 50, cy - 10), (300, 720), (470, 700), (lx - 100, ly + 10)], 30, paw, 7)
+        b += trail([(250, 800), (330, 640), (360, TENT_FOOT + 20)], 36, boot_print, 10)
     clues = {"cooler": (cx - 2, cy - 38, 130, 110), "log": (lx - 20, ly, 224, 100),
              "tent2": (TENTS[1][0], TENT_FOOT - 70, 226, 176)}
     return b + frame_border(), clues

@@ -211,7 +211,9 @@ def boot(x, y, angle):
                  transform="translate(%s %s) rotate(%s)" % (fmt(x), fmt(y), fmt(angle)))
 
 
-def trail(points, spacing=34):
+def trail(points, spacing=34, make=boot, side=9):
+    """Prints along the path through points, every spacing pixels, left and right of it in
+    turn by side pixels; make(x, y, angle) draws one print pointing along the path."""
     out = []
     n = 0
     for (x0, y0), (x1, y1) in zip(points, points[1:]):
@@ -221,8 +223,8 @@ def trail(points, spacing=34):
         nx, ny = -(y1 - y0) / d, (x1 - x0) / d
         for i in range(steps):
             t = (i + 0.5) / steps
-            side = 9 if n % 2 else -9
-            out.append(boot(x0 + (x1 - x0) * t + nx * side, y0 + (y1 - y0) * t + ny * side, ang))
+            o = side if n % 2 else -side
+            out.append(make(x0 + (x1 - x0) * t + nx * o, y0 + (y1 - y0) * t + ny * o, ang))
             n += 1
     return out
 
