@@ -261,27 +261,7 @@ def mark(cx, cy, w, h):
 # ---------------------------------------------------------------- the whole casebook
 
 GROUPS = [cases_06_10, cases_11_15, cases_16_20]
-GROUP_SIZE = 5
-# A group that is still being written while a later one already has its cases is filled up
-# with stand-ins: copies of an early case's document entry under the right number, drawing no
-# picture of their own, so that every case keeps its number (and its picture names) meanwhile.
-STAND_IN = {"stand_in": True}
-
-
-def all_cases():
-    out = list(FIRST_CASES)
-    last = max([i for i, g in enumerate(GROUPS) if g.CASES], default=-1)
-    for i, g in enumerate(GROUPS):
-        assert len(g.CASES) <= GROUP_SIZE, "%s holds more than %d cases" % (g.__name__, GROUP_SIZE)
-        out += g.CASES
-        if i < last and len(g.CASES) < GROUP_SIZE:
-            print("cases.py: %s has %d of %d cases; the rest are stand-ins" % (g.__name__, len(g.CASES), GROUP_SIZE),
-                  file=sys.stderr)
-            out += [STAND_IN] * (GROUP_SIZE - len(g.CASES))
-    return out
-
-
-CASES = all_cases()
+CASES = FIRST_CASES + [case for g in GROUPS for case in g.CASES]
 SCENES = dict(scenes.SCENES)
 NOTES = {}
 for g in GROUPS:
@@ -308,12 +288,6 @@ def build():
     data = []
     made = []
     for ci, case in enumerate(CASES, 1):
-        if case is STAND_IN:
-            entry = json.loads(json.dumps(data[(ci - 1) % len(FIRST_CASES)]))
-            entry["stageId"] = ci
-            entry["stageName"] = "（執筆中）" + entry["stageName"]
-            data.append(entry)
-            continue
         check_pictures(ci, case)
         scene = SCENES[case["scene"]]
         tag = "case%02d" % ci
