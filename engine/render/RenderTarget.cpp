@@ -41,9 +41,7 @@ std::unique_ptr<RenderTarget> RenderTarget::Window(const std::string& title, int
     Log::Error(std::string("window could not be created: ") + SDL_GetError() + "; drawing offscreen");
     return Offscreen(w, h);
   }
-  t->_renderer = SDL_CreateRenderer(t->_window, -1, accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
-  if (!t->_renderer) t->_renderer = SDL_CreateRenderer(t->_window, -1, 0);
-  if (!t->_renderer) Log::Error(std::string("renderer could not be created: ") + SDL_GetError());
+  t->MakeWindowRenderer(accelerated ? Drawing::SdlAccelerated : Drawing::OwnSurface);
   SDL_GetWindowSize(t->_window, &t->_width, &t->_height);
   return t;
 }
@@ -56,15 +54,40 @@ std::unique_ptr<RenderTarget> RenderTarget::Offscreen(int w, int h) {
   return t;
 }
 
+void RenderTarget::MakeWindowRenderer(Drawing how) {
+  if (_renderer) SDL_DestroyRenderer(_renderer);
+  _renderer = nullptr;
+  _surface = nullptr;
+  _windowSurface = false;
+  ++_generation;
+  if (how == Drawing::OwnSurface) {
+    SDL_Surface* s = SDL_GetWindowSurface(_window);
+    _renderer = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+    if (_renderer) {
+      _surface = s;
+      _windowSurface = true;
+      return;
+    }
+    Log::Warning(std::string("the window's surface cannot be drawn on (") + SDL_GetError() +
+                 "); drawing through SDL's window renderer");
+    how = Drawing::SdlSoftware;
+  }
+  _renderer = SDL_CreateRenderer(_window, -1, how == Drawing::SdlAccelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
+  if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, 0);
+  if (!_renderer) Log::Error(std::string("renderer could not be created: ") + SDL_GetError());
+}
+
 RenderTarget::~RenderTarget() {
   if (_renderer) SDL_DestroyRenderer(_renderer);
-  if (_surface) SDL_FreeSurface(_surface);
+  if (_surface && !_windowSurface) SDL_FreeSurface(_surface);
   if (_window) SDL_DestroyWindow(_window);
 }
 
 void RenderTarget::Resize(int w, int h) {
   if (_window) {
     SDL_GetWindowSize(_window, &_width, &_height);
+    // SDL makes the window's surface anew for its new size: draw into the new one.
+    if (_windowSurface && (_surface->w != _width || _surface->h != _height)) MakeWindowRenderer(Drawing::OwnSurface);
     return;
   }
   w = w < 1 ? 1 : w;
@@ -81,7 +104,17 @@ void RenderTarget::Resize(int w, int h) {
 }
 
 void RenderTarget::Present() {
-  if (_renderer) SDL_RenderPresent(_renderer);
+  if (!_renderer) return;
+  SDL_RenderPresent(_renderer);
+  if (!_windowSurface) return;
+  if (SDL_UpdateWindowSurface(_window) == 0) {
+    _failedPresents = 0;
+    return;
+  }
+  // The surface is no longer the window's (a size change not yet seen): the next frame draws
+  // into the new one. If even a fresh surface cannot be shown, SDL's own renderer takes over.
+  Log::Warning(std::string("frame could not be shown: ") + SDL_GetError());
+  MakeWindowRenderer(++_failedPresents < 3 ? Drawing::OwnSurface : Drawing::SdlSoftware);
 }
 
 SDL_Surface* RenderTarget::ReadPixels() const {

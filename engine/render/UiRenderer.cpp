@@ -157,12 +157,19 @@ void UiRenderer::Execute(const Command& c) {
   if (c.clip.w <= 0 || c.clip.h <= 0) return;
   SDL_RenderSetClipRect(r, &c.clip);
   switch (c.kind) {
-    case Command::Kind::Fill:
+    case Command::Kind::Fill: {
+      // A translucent fill is blended by our own fill straight into the target's pixels
+      // (SDL's pixels, for a third of the work), after what SDL still has queued.
+      SDL_Rect area;
+      if (!_plain && c.color.a < 255 && _target.surface() && SDL_IntersectRect(&c.dst, &c.clip, &area) &&
+          SDL_RenderFlush(r) == 0 && _fill.Fill(_target.surface(), area, c.color))
+        break;
       // An opaque fill gives the same pixels unblended, for far less work.
       SDL_SetRenderDrawBlendMode(r, c.color.a == 255 && !_plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
       SDL_RenderFillRect(r, &c.dst);
       break;
+    }
     case Command::Kind::Picture: {
       // The effect darkens the picture and blends a grey copy over it by the amount.
       Uint8 dark = static_cast<Uint8>(255 - c.effect * 150 / 255);

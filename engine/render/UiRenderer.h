@@ -5,6 +5,7 @@
 
 #include <SDL_rect.h>
 
+#include "engine/render/BlendFill.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
@@ -20,7 +21,8 @@ class RenderTarget;
 // one drawn the frame is skipped, so a still screen costs almost nothing. Elements wholly
 // outside the canvas area or their clip (panels parked off screen) are left out of the
 // list, so their pictures are not even decoded; opaque pictures at full alpha are copied
-// without blending, which gives the same pixels for less work.
+// without blending, and translucent fills are blended by our own fill, each giving the same
+// pixels for less work.
 class UiRenderer : public UiPainter {
  public:
   UiRenderer(RenderTarget& target, FontLibrary& fonts);
@@ -65,6 +67,7 @@ class UiRenderer : public UiPainter {
   FontLibrary& _fonts;
   std::unique_ptr<TextureCache> _textures;
   std::unique_ptr<TextCache> _texts;
+  BlendFill _fill;
   int _generation = -1;
   std::vector<Command> _building, _drawn;
   SDL_Rect _viewport{}, _clip{};  // the canvas area; the clip of the element being listed
