@@ -27,14 +27,23 @@
 namespace {
 using nlohmann::json;
 
-// A picture of a scene file placed in reference units (750x1334, origin top-left, y down).
+// A picture of a scene file placed in reference units (750x1334, origin top-left, y down), or
+// a fill of one colour (an image with no picture).
 struct Placed {
   std::string sprite;
   SDL_FRect rect;
+  SDL_Color color{255, 255, 255, 255};
 };
+
+// "#RRGGBB" or "#RRGGBBAA".
+SDL_Color HexColour(const std::string& hex) {
+  auto at = [&](size_t i) { return hex.size() >= i + 3 ? Uint8(std::stoi(hex.substr(i + 1, 2), nullptr, 16)) : Uint8(255); };
+  return {at(0), at(2), at(4), hex.size() >= 9 ? at(6) : Uint8(255)};
+}
 
 // The pictures of a scene file with their rectangles, as the anchors and sizes place them.
 void Collect(const json& node, SDL_FRect parent, std::vector<Placed>& out) {
+  if (!node.value("active", true)) return;
   const json& r = node.value("rect", json::object());
   float amin[2] = {0.5f, 0.5f}, amax[2] = {0.5f, 0.5f}, pivot[2] = {0.5f, 0.5f}, pos[2] = {0, 0}, size[2] = {100, 100};
   if (r.contains("anchor")) {
@@ -55,8 +64,12 @@ void Collect(const json& node, SDL_FRect parent, std::vector<Placed>& out) {
   float px = pw * (amin[0] + (amax[0] - amin[0]) * pivot[0]) + pos[0];
   float py = ph * (amin[1] + (amax[1] - amin[1]) * pivot[1]) + pos[1];
   SDL_FRect me{parent.x + px - w * pivot[0], parent.y + ph - (py + h * (1 - pivot[1])), w, h};
-  for (const json& c : node.value("components", json::array()))
-    if (c.value("type", "") == "Image" && c.contains("sprite")) out.push_back({c["sprite"], me});
+  for (const json& c : node.value("components", json::array())) {
+    if (c.value("type", "") != "Image") continue;
+    if (c.contains("sprite")) out.push_back({c["sprite"], me});
+    else if (c.contains("color") && c["color"].is_string() && HexColour(c["color"]).a > 0)
+      out.push_back({"", me, HexColour(c["color"])});
+  }
   for (const json& child : node.value("children", json::array())) Collect(child, me, out);
 }
 
@@ -74,6 +87,11 @@ struct Texture {
   SDL_Rect dst;
 };
 
+struct Fill {
+  SDL_Rect dst;
+  SDL_Color color;
+};
+
 // An offscreen software renderer the size of the window, and the pictures of one screen
 // decoded, scaled to their drawn size and made textures.
 struct Bare {
@@ -83,6 +101,7 @@ struct Bare {
   SDL_Renderer* renderer;
   FontLibrary fonts;
   std::vector<Texture> pictures;
+  std::vector<Fill> fills;
   std::vector<Texture> lines;
 
   Bare(int w, int h) : width(w), height(h), scale(std::min(w / 750.0f, h / 1334.0f)) {
@@ -113,7 +132,8 @@ struct Bare {
     for (const std::string& f : files)
       for (const Placed& p : Screen(f)) {
         SDL_Rect d = Pixels(p.rect);
-        if (SDL_Texture* t = Load(p.sprite, d.w, d.h)) pictures.push_back({t, d});
+        if (p.sprite.empty()) fills.push_back({d, p.color});
+        else if (SDL_Texture* t = Load(p.sprite, d.w, d.h)) pictures.push_back({t, d});
       }
   }
   void Line(const char* text, int fontSize, int x, int y) {
@@ -125,11 +145,17 @@ struct Bare {
   void Free() {
     for (Texture& t : pictures) SDL_DestroyTexture(t.texture);
     pictures.clear();
+    fills.clear();
   }
   void Draw() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     for (const Texture& t : pictures) SDL_RenderCopy(renderer, t.texture, nullptr, &t.dst);
+    for (const Fill& f : fills) {
+      SDL_SetRenderDrawBlendMode(renderer, f.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer, f.color.r, f.color.g, f.color.b, f.color.a);
+      SDL_RenderFillRect(renderer, &f.dst);
+    }
     for (const Texture& t : lines) SDL_RenderCopy(renderer, t.texture, nullptr, &t.dst);
   }
   void Present() { SDL_RenderPresent(renderer); }
@@ -175,13 +201,22 @@ int Memory() {
   return 0;
 }
 
-// The cleared screen with the header and the burst of 22 stars and 60 paper scraps,
-// thrown up and falling with gravity, shrinking, tinted and fading out.
+// The cleared screen with the header, the rectangle ad's test card over its panel (a card of
+// one colour with a lighter inner area and four lines), and the burst of 22 stars and 60
+// paper scraps, thrown up and falling with gravity, shrinking, tinted and fading out.
 int Busy(int w, int h) {
   Bare bare(w, h);
   bare.Show({"layers/ClearLayer", "Header"});
-  bare.Line("正解画面", 40, 270, 800);
-  bare.Line("（準備中）", 24, 300, 860);
+  bare.fills.push_back({bare.Pixels({75, 834, 600, 500}), {26, 115, 107, 255}});
+  bare.fills.push_back({bare.Pixels({81, 840, 588, 488}), {255, 255, 255, 31}});
+  const struct {
+    const char* text;
+    int size, x, y;
+  } lines[] = {{"次へ", 40, 394, 670},         {"広告", 32, 343, 1068},
+               {"10", 34, 224, 33},            {"TEST AD", 64, 263, 962},
+               {"Medium rectangle 300×250", 30, 188, 1099}, {"test-rect-1", 24, 309, 1150},
+               {"Tap to visit the advertiser", 22, 227, 1287}};
+  for (const auto& l : lines) bare.Line(l.text, l.size, l.x, l.y);
   struct Particle {
     SDL_Texture* texture;
     float x, y, vx, vy, size, endSize, life, age;

@@ -116,6 +116,31 @@ void BlendFill::Apply(const Plan& p, Uint32* row, int count) {
   }
 }
 
+void BlendFill::Solid(SDL_Surface* target, const SDL_Rect& area, Uint32 pixel) {
+  if (!target || !target->format || target->format->BytesPerPixel != 4) return;
+  SDL_Rect bounds{0, 0, target->w, target->h}, clip;
+  if (!SDL_IntersectRect(&area, &bounds, &clip)) return;
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+  for (int y = clip.y; y < clip.y + clip.h; ++y) {
+    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + clip.x;
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; x + 4 <= clip.w; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+#endif
+    std::fill(row + x, row + clip.w, pixel);
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+}
+
+bool BlendFill::Blend(Uint32 format, SDL_Color color, Uint32& pixel) {
+  if (SDL_BYTESPERPIXEL(format) != 4) return false;
+  const Plan* plan = PlanFor(format, color);
+  if (!plan->usable) return false;
+  Apply(*plan, &pixel, 1);
+  return true;
+}
+
 bool BlendFill::Fill(SDL_Surface* target, const SDL_Rect& area, SDL_Color color) {
   if (!target || !target->format || target->format->BytesPerPixel != 4) return false;
   const Plan* plan = PlanFor(target->format->format, color);

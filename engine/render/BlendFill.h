@@ -26,6 +26,11 @@ class BlendFill {
   // untouched, when this cannot give SDL's pixels for it (not 32 bits per pixel, or SDL's
   // result on this surface's format does not act channel by channel): draw it through SDL.
   bool Fill(SDL_Surface* target, const SDL_Rect& area, SDL_Color color);
+  // Sets every pixel of `area` (clipped to the target) to `pixel`. Unlike SDL's fill it writes
+  // through the cache (SDL streams past it), so the blends drawn over it next read it quickly.
+  static void Solid(SDL_Surface* target, const SDL_Rect& area, Uint32 pixel);
+  // What the fill makes of one pixel of a surface of this format, in place; false as above.
+  bool Blend(Uint32 format, SDL_Color color, Uint32& pixel);
 
  private:
   struct Plan {

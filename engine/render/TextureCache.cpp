@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "engine/resources/Picture.h"
@@ -26,7 +27,31 @@ size_t TextureCache::BytesOf(const Entry& e) {
   return (e.texture ? one : 0) + (e.grey ? one : 0);
 }
 
-SDL_Texture* TextureCache::Make(const Picture* p, int w, int h, bool grey) {
+// An opaque picture for the software renderer becomes a texture whose pixels can be read
+// back by locking it, so that the UI renderer can copy it itself. It is kept only if the lock
+// shows the pixels it was given.
+SDL_Texture* TextureCache::MakeReadable(SDL_Surface* src) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(_renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+  SDL_Surface* argb = src->format->format == SDL_PIXELFORMAT_ARGB8888 ? src : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+  bool ok = t && SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch) == 0;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (ok && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+    ok = pixels && pitch >= argb->w * 4 && std::memcmp(pixels, argb->pixels, size_t(argb->w) * 4) == 0;
+    SDL_UnlockTexture(t);
+  } else {
+    ok = false;
+  }
+  if (argb != src) SDL_FreeSurface(argb);
+  if (!ok && t) SDL_DestroyTexture(t);
+  return ok ? t : nullptr;
+}
+
+SDL_Texture* TextureCache::Make(const Picture* p, int w, int h, bool grey, bool* readable) {
+  if (readable) *readable = false;
   SDL_Surface* src = p->surface();
   if (!src) return nullptr;
   SDL_Surface* tmp = nullptr;
@@ -53,7 +78,9 @@ SDL_Texture* TextureCache::Make(const Picture* p, int w, int h, bool grey) {
       src = sized;
     }
   }
-  SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, src);
+  SDL_Texture* t = !grey && readable && p->opaque() ? MakeReadable(src) : nullptr;
+  if (t && readable) *readable = true;
+  if (!t) t = SDL_CreateTextureFromSurface(_renderer, src);
   if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   if (sized) SDL_FreeSurface(sized);
   if (tmp) SDL_FreeSurface(tmp);
@@ -64,10 +91,12 @@ SDL_Texture* TextureCache::Make(const Picture* p, int w, int h, bool grey) {
 // before. The pixels are decoded for it if they were released, and released again after.
 bool TextureCache::Build(Entry& e, const Picture* p, int w, int h, bool grey) {
   bool wantGrey = grey || e.grey;
-  SDL_Texture* texture = Make(p, w, h, false);
+  bool readable = false;
+  SDL_Texture* texture = Make(p, w, h, false, &readable);
   SDL_Texture* greyTexture = texture && wantGrey ? Make(p, w, h, true) : nullptr;
   if (!texture) return false;
   e.opaque = p->opaque();
+  e.readable = readable;
   _bytes -= BytesOf(e);
   Free(e);
   e.texture = texture;
@@ -120,7 +149,7 @@ TextureCache::Use TextureCache::Get(const Picture* p, int w, int h, bool grey) {
   }
   SDL_Texture* t = grey ? e.grey : e.texture;
   if (!t) return {};
-  return {t, w == e.width && h == e.height, e.opaque};
+  return {t, w == e.width && h == e.height, e.opaque, !grey && e.readable};
 }
 
 void TextureCache::EndFrame() {

@@ -4,6 +4,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 class Picture;
 
 // Textures of pictures for one renderer: one texture per picture, made at the pixel size
@@ -30,6 +31,7 @@ class TextureCache {
     SDL_Texture* texture = nullptr;
     bool exactSize = false;  // already the destination size: copy without scaling
     bool opaque = false;     // every pixel has full alpha: may be copied without blending
+    bool readable = false;   // an ARGB8888 texture whose lock gives its pixels (software renderer)
   };
   Use Get(const Picture* picture, int width, int height, bool grey);
   // Ends the frame: evicts the least recently drawn textures while over the budget.
@@ -45,6 +47,7 @@ class TextureCache {
     SDL_Texture* grey = nullptr;
     int width = 0, height = 0;
     bool opaque = false;
+    bool readable = false;
     long lastUsed = 0;
     // The size asked for in the frame askedFrame, and whether another one was asked too.
     int askedWidth = 0, askedHeight = 0;
@@ -56,7 +59,8 @@ class TextureCache {
   static constexpr size_t KEEP_PIXELS_BYTES = 64 * 1024;
   void NoteAsked(Entry& e, int w, int h);
   static void ReleaseIfLarge(const Picture* p);
-  SDL_Texture* Make(const Picture* p, int w, int h, bool grey);
+  SDL_Texture* Make(const Picture* p, int w, int h, bool grey, bool* readable = nullptr);
+  SDL_Texture* MakeReadable(SDL_Surface* src);
   bool Build(Entry& e, const Picture* p, int w, int h, bool grey);
   void Free(Entry& e);
   static size_t BytesOf(const Entry& e);

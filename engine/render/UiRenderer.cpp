@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/RenderTarget.h"
 #include "engine/resources/Picture.h"
@@ -137,10 +138,18 @@ bool UiRenderer::Render(GameObject& sceneRoot, bool force) {
   SDL_Renderer* r = _target.renderer();
   SDL_RenderSetClipRect(r, nullptr);
   if (!CoversTarget(_building)) {
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    SDL_Surface* s = _plain ? nullptr : _target.surface();
+    if (s && s->format->BytesPerPixel == 4 && SDL_RenderFlush(r) == 0) {
+      BlendFill::Solid(s, {0, 0, s->w, s->h}, SDL_MapRGBA(s->format, 0, 0, 0, 255));
+    } else {
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+      SDL_RenderClear(r);
+    }
   }
-  for (const Command& c : _building) Execute(c);
+  MarkHidden(_building);
+  _uniform = {0, 0, 0, 0};
+  for (size_t i = 0; i < _building.size(); ++i)
+    if (!_hidden[i]) Execute(_building[i]);
   SDL_RenderSetClipRect(r, nullptr);
   _target.Present();
   std::swap(_drawn, _building);
@@ -152,22 +161,90 @@ bool UiRenderer::Render(GameObject& sceneRoot, bool force) {
   return true;
 }
 
+bool UiRenderer::Covers(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect UiRenderer::Area(const Command& c) {
+  SDL_Rect area;
+  if (!SDL_IntersectRect(&c.dst, &c.clip, &area)) return {c.dst.x, c.dst.y, 0, 0};
+  return area;
+}
+
+// An opaque fill replaces every pixel of its area, so whatever was drawn wholly inside it
+// before (a panel under an ad card, a label on that panel) cannot show: it is not drawn.
+void UiRenderer::MarkHidden(const std::vector<Command>& commands) {
+  _hidden.assign(commands.size(), false);
+  if (_plain) return;
+  for (size_t j = commands.size(); j-- > 0;) {
+    const Command& cover = commands[j];
+    if (cover.kind != Command::Kind::Fill || cover.color.a != 255) continue;
+    SDL_Rect covered = Area(cover);
+    if (covered.w <= 0 || covered.h <= 0) continue;
+    for (size_t i = 0; i < j; ++i)
+      if (!_hidden[i] && Covers(covered, Area(commands[i]))) _hidden[i] = true;
+  }
+}
+
+// Fills go straight into the target's pixels, after what SDL still has queued, with SDL's own
+// pixels for less work: an opaque fill as one colour; a translucent fill inside an area of one
+// colour (an opaque fill just drawn) as one colour too, the blend of that pixel; any other
+// translucent fill blended by our own fill. False: SDL draws it.
+bool UiRenderer::FillDirect(const Command& c, const SDL_Rect& uniform) {
+  SDL_Surface* s = _target.surface();
+  SDL_Rect area = Area(c);
+  if (_plain || !s || s->format->BytesPerPixel != 4 || area.w <= 0 || area.h <= 0 ||
+      SDL_RenderFlush(_target.renderer()) != 0)
+    return false;
+  Uint32 pixel = 0;
+  if (c.color.a == 255) {
+    pixel = SDL_MapRGBA(s->format, c.color.r, c.color.g, c.color.b, c.color.a);
+  } else if (uniform.w > 0 && Covers(uniform, area)) {
+    pixel = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + area.y * s->pitch)[area.x];
+    if (!_fill.Blend(s->format->format, c.color, pixel)) return false;
+  } else {
+    return _fill.Fill(s, area, c.color);
+  }
+  BlendFill::Solid(s, area, pixel);
+  _uniform = area;
+  return true;
+}
+
+// An opaque picture at its own size, untinted, over a target of its format: SDL would copy its
+// rows unchanged, but streaming past the cache where the rows are aligned, which makes every
+// blend drawn over it next read from memory. Copied here with ordinary stores instead.
+bool UiRenderer::CopyDirect(SDL_Texture* texture, const Command& c) {
+  SDL_Surface* s = _target.surface();
+  SDL_Rect area = Area(c);
+  if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || area.w <= 0 || area.h <= 0) return false;
+  SDL_Rect bounds{0, 0, s->w, s->h};
+  if (!SDL_IntersectRect(&area, &bounds, &area)) return true;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_RenderFlush(_target.renderer()) != 0 || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  for (int y = 0; y < area.h; ++y) {
+    const Uint8* from = static_cast<const Uint8*>(pixels) + (area.y - c.dst.y + y) * pitch + (area.x - c.dst.x) * 4;
+    std::memcpy(static_cast<Uint8*>(s->pixels) + (area.y + y) * s->pitch + area.x * 4, from, size_t(area.w) * 4);
+  }
+  SDL_UnlockTexture(texture);
+  return true;
+}
+
 void UiRenderer::Execute(const Command& c) {
   SDL_Renderer* r = _target.renderer();
+  SDL_Rect uniform = _uniform;
+  _uniform = {0, 0, 0, 0};
   if (c.clip.w <= 0 || c.clip.h <= 0) return;
   SDL_RenderSetClipRect(r, &c.clip);
   switch (c.kind) {
     case Command::Kind::Fill: {
-      // A translucent fill is blended by our own fill straight into the target's pixels
-      // (SDL's pixels, for a third of the work), after what SDL still has queued.
-      SDL_Rect area;
-      if (!_plain && c.color.a < 255 && _target.surface() && SDL_IntersectRect(&c.dst, &c.clip, &area) &&
-          SDL_RenderFlush(r) == 0 && _fill.Fill(_target.surface(), area, c.color))
-        break;
+      if (FillDirect(c, uniform)) break;
       // An opaque fill gives the same pixels unblended, for far less work.
       SDL_SetRenderDrawBlendMode(r, c.color.a == 255 && !_plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
       SDL_RenderFillRect(r, &c.dst);
+      if (c.color.a == 255) _uniform = Area(c);
       break;
     }
     case Command::Kind::Picture: {
@@ -181,6 +258,8 @@ void UiRenderer::Execute(const Command& c) {
       if (!base.texture) break;
       tint(base.texture, c.color.a);
       bool copy = base.opaque && c.color.a == 255 && !_plain;
+      bool untinted = dark == 255 && c.color.r == 255 && c.color.g == 255 && c.color.b == 255;
+      if (copy && untinted && base.exactSize && base.readable && CopyDirect(base.texture, c)) break;
       SDL_SetTextureBlendMode(base.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_RenderCopy(r, base.texture, nullptr, &c.dst);
       if (c.effect > 0) {

@@ -14,6 +14,7 @@
 class Canvas;
 class GameObject;
 class RenderTarget;
+struct SDL_Texture;
 
 // Draws the UI of a scene onto a render target: every root canvas in order, elements
 // in tree order, with alpha, tint, scale and mask clips, letterbox bars outside the
@@ -58,6 +59,11 @@ class UiRenderer : public UiPainter {
   SDL_FPoint ToPixels(Vector2 canvasPoint) const;
   SDL_Rect ToPixels(const Rect& canvasRect) const;
   void Execute(const Command& c);
+  bool FillDirect(const Command& c, const SDL_Rect& uniform);
+  bool CopyDirect(SDL_Texture* texture, const Command& c);
+  void MarkHidden(const std::vector<Command>& commands);
+  static SDL_Rect Area(const Command& c);
+  static bool Covers(const SDL_Rect& outer, const SDL_Rect& inner);
   void EnsureCaches();
   // False when nothing of the command would show: it stays out of the list.
   bool Shows(const Command& c) const;
@@ -70,6 +76,8 @@ class UiRenderer : public UiPainter {
   BlendFill _fill;
   int _generation = -1;
   std::vector<Command> _building, _drawn;
+  std::vector<bool> _hidden;  // commands of the frame left out: painted over by an opaque fill
+  SDL_Rect _uniform{};        // an area of one colour just drawn (an opaque fill), else empty
   SDL_Rect _viewport{}, _clip{};  // the canvas area; the clip of the element being listed
   const Canvas* _canvas = nullptr;  // the canvas being listed
   float _scale = 1;

@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/UIManager.h"
+#include "tests/support/FrameDifference.h"
 #include "tests/support/GameHarness.h"
 
 // The renderer's shortcuts (opaque pictures copied without blending, elements off screen
@@ -43,17 +43,7 @@ class PixelIdentity : public ::testing::TestWithParam<Size> {
     plain->Render(game->app().scene().root(), true);
     SDL_Surface* a = game->ui().target().ReadPixels();
     SDL_Surface* b = reference->ReadPixels();
-    int differ = 0;
-    for (int y = 0; y < a->h; ++y) {
-      auto* ra = reinterpret_cast<Uint32*>(static_cast<Uint8*>(a->pixels) + y * a->pitch);
-      auto* rb = reinterpret_cast<Uint32*>(static_cast<Uint8*>(b->pixels) + y * b->pitch);
-      for (int x = 0; x < a->w; ++x) differ += ra[x] != rb[x];
-    }
-    if (differ) {
-      std::string base = std::string(ZK_BINARY_DIR) + "/pixel_identity_" + what;
-      IMG_SavePNG(a, (base + "_game.png").c_str());
-      IMG_SavePNG(b, (base + "_reference.png").c_str());
-    }
+    int differ = DifferingPixels(a, b, "pixel_identity_" + what);
     SDL_FreeSurface(a);
     SDL_FreeSurface(b);
     return differ;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/BlendFill.h"
+#include "tests/support/FrameDifference.h"
 
 // The own blended fill must give SDL's software renderer's pixels exactly, for every alpha,
 // every colour value and every byte underneath, on the formats a window or an offscreen
@@ -33,15 +34,7 @@ void SdlFill(SDL_Surface* s, const SDL_Rect& area, SDL_Color c) {
   SDL_DestroyRenderer(r);
 }
 
-// The number of pixels where the two surfaces differ.
-int Differences(SDL_Surface* a, SDL_Surface* b) {
-  int n = 0;
-  for (int y = 0; y < a->h; ++y)
-    for (int x = 0; x < a->w; ++x)
-      n += reinterpret_cast<Uint32*>(static_cast<Uint8*>(a->pixels) + y * a->pitch)[x] !=
-           reinterpret_cast<Uint32*>(static_cast<Uint8*>(b->pixels) + y * b->pitch)[x];
-  return n;
-}
+int Differences(SDL_Surface* a, SDL_Surface* b) { return DifferingPixels(a, b, ""); }
 
 std::vector<SDL_Color> Colours() {
   std::vector<SDL_Color> out;
