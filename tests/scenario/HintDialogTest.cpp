@@ -50,7 +50,7 @@ struct HintFixture : ::testing::Test {
   void OpenHint(int stage, int section) {
     ASSERT_TRUE(game->Do({{"cmd", "call"}, {"op", "Play"}, {"case", stage}, {"section", section}})["ok"]);
     game->Advance(4.5);
-    for (const char* dialog : {"QuestionDialog", "QuestionImageDialog", "ReviewDialog"})
+    for (const char* dialog : {"ReviewDialog", "QuestionDialog", "QuestionImageDialog"})
       if (Open(dialog)) {
         Tap(std::string("Canvas/Dialogs/") + dialog + "/btn_close");
         game->Advance(0.9);

@@ -62,7 +62,7 @@ struct Play : ::testing::Test {
   void Ready(int stage, int section) {
     Enter(stage, section);
     game->Advance(4.5);
-    for (const char* dialog : {"QuestionDialog", "QuestionImageDialog", "ReviewDialog"})
+    for (const char* dialog : {"ReviewDialog", "QuestionDialog", "QuestionImageDialog"})
       if (Open(dialog)) {
         Tap(std::string("Canvas/Dialogs/") + dialog + "/btn_close");
         game->Advance(0.9);  // the next one fades in over 0.3 s and slides in over 0.5 s
@@ -241,7 +241,7 @@ TEST_F(Play, EachWayInEndsAsItsEntrySays) {
   for (const Entry& e : entries) {
     SCOPED_TRACE(e.name);
     game->Advance(6);
-    for (const char* d : {"QuestionDialog", "QuestionImageDialog", "ReviewDialog"})
+    for (const char* d : {"ReviewDialog", "QuestionDialog", "QuestionImageDialog"})
       UIManager::Instance()->GetDialog(d)->Hide();
     gm().IsReviewDone = true;
     layers->SetLayer(e.from);
@@ -275,6 +275,20 @@ TEST_F(Play, TheReviewPromptOpensWithEveryFourthQuestionAtThresholdThree) {
     if (review->openedAt() != before) opened.push_back(question);
   }
   EXPECT_EQ(opened, (std::vector<int>{4, 8, 12}));
+}
+
+// The prompt comes with the question, on top of it: the player answers it first.
+TEST_F(Play, TheReviewPromptOpensOnTopOfTheQuestion) {
+  RemoteDataManager::remoteData->Status->ReviewCount = 0;  // every question asks
+  gm().IsReviewDone = false;
+  Enter(0, 1);
+  game->Advance(4.5);
+  ASSERT_TRUE(Open("QuestionDialog"));
+  ASSERT_TRUE(Open("ReviewDialog"));
+  Tap("Canvas/Dialogs/ReviewDialog/btn_close");
+  game->Advance(0.9);
+  EXPECT_FALSE(Open("ReviewDialog"));
+  EXPECT_TRUE(Open("QuestionDialog"));
 }
 
 // ---- word entry ----
