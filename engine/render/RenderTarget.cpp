@@ -113,8 +113,14 @@ void RenderTarget::Present() {
   }
   // The surface is no longer the window's (a size change not yet seen): the next frame draws
   // into the new one. If even a fresh surface cannot be shown, SDL's own renderer takes over.
-  Log::Warning(std::string("frame could not be shown: ") + SDL_GetError());
-  MakeWindowRenderer(++_failedPresents < 3 ? Drawing::OwnSurface : Drawing::SdlSoftware);
+  if (++_failedPresents < 3) {
+    Log::Info(std::string("frame not shown, the window's surface is taken again: ") + SDL_GetError());
+    MakeWindowRenderer(Drawing::OwnSurface);
+  } else {
+    Log::Warning(std::string("frames cannot be shown on the window's surface (") + SDL_GetError() +
+                 "); drawing through SDL's window renderer");
+    MakeWindowRenderer(Drawing::SdlSoftware);
+  }
 }
 
 SDL_Surface* RenderTarget::ReadPixels() const {

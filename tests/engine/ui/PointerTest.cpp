@@ -269,6 +269,41 @@ TEST(UiSystemWindow, OpensAWindowWithTheDummyDriverAndScreenshotsIt) {
   EXPECT_TRUE(ui.Screenshot(std::string(ZK_BINARY_DIR) + "/ui_window.png"));
 }
 
+// The software renderer draws into the window's own surface (so the UI renderer can draw into
+// its pixels too), and takes the window's new surface when the size changes: through the resize
+// event, or at the next present when the event has not been seen yet.
+TEST(UiSystemWindow, DrawsIntoTheWindowsSurfaceAndTakesTheNewOneAfterAResize) {
+  auto target = RenderTarget::Window("t", 200, 300, true);
+  if (target->offscreen()) GTEST_SKIP() << "no window on this video driver";
+  ASSERT_NE(target->surface(), nullptr);
+  EXPECT_EQ(target->surface(), SDL_GetWindowSurface(target->window()));
+  auto redFrame = [&] {
+    SDL_SetRenderDrawColor(target->renderer(), 255, 0, 0, 255);
+    SDL_RenderClear(target->renderer());
+    target->Present();
+  };
+  struct Step {
+    int width, height;
+    bool eventSeen;
+  } steps[] = {{320, 240, true}, {260, 200, false}};
+  for (const Step& step : steps) {
+    int generation = target->generation();
+    SDL_SetWindowSize(target->window(), step.width, step.height);
+    if (step.eventSeen) target->Resize(step.width, step.height);
+    else redFrame();  // shown nowhere: the surface it went to is no longer the window's
+    EXPECT_GT(target->generation(), generation) << step.width;
+    ASSERT_NE(target->surface(), nullptr);
+    EXPECT_EQ(target->surface()->w, step.width);
+    EXPECT_EQ(target->surface()->h, step.height);
+    redFrame();
+    SDL_Surface* shown = target->ReadPixels();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->w, step.width);
+    EXPECT_EQ(static_cast<Uint32*>(shown->pixels)[10 * shown->pitch / 4 + 10], 0xFFFF0000u);
+    SDL_FreeSurface(shown);
+  }
+}
+
 // Without a display SDL settles on a driver that shows nothing; unless that driver was asked for
 // by name, the game must not believe it has a window.
 TEST(UiSystemWindow, AnInvisibleDriverNobodyAskedForGivesNoWindow) {
