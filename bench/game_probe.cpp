@@ -23,6 +23,7 @@
 #include "engine/scene/Time.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/content/RemoteDataReader.h"
+#include "game/core/GameManager.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/ParticleManager.h"
 #include "game/ui/UIManager.h"
@@ -97,6 +98,9 @@ int Busy(int w, int h) {
   LayerManager& layers = *LayerManager::Instance();
   std::vector<double> ms;
   for (int rep = 0; rep < 5; ++rep) {
+    // The cleared screen's rectangle ad is taken down before the next visit, as the play
+    // screen does when a section starts; otherwise two cards would pile up.
+    if (auto* gm = GameManager::Instance()) gm->HideRectangle();
     layers.ChangeLayer("TopLayer", false);
     game.Frames(30);
     layers.ChangeLayer("ClearLayer", true);
