@@ -152,8 +152,6 @@ TextureCache::Use TextureCache::Get(const Picture* p, int w, int h, bool grey) {
   return {t, w == e.width && h == e.height, e.opaque, !grey && e.readable};
 }
 
-bool TextureCache::Holds(const Picture* p) const { return p && _entries.count(p->id()) > 0; }
-
 void TextureCache::EndFrame() {
   if (_bytes > _budget) {
     std::vector<std::pair<long, unsigned long long>> old;

@@ -34,7 +34,6 @@ class TextureCache {
     bool readable = false;   // an ARGB8888 texture whose lock gives its pixels (software renderer)
   };
   Use Get(const Picture* picture, int width, int height, bool grey);
-  bool Holds(const Picture* picture) const;
   // Ends the frame: evicts the least recently drawn textures while over the budget.
   void EndFrame();
   void Clear();

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -148,7 +147,6 @@ bool UiRenderer::Render(GameObject& sceneRoot, bool force) {
     }
   }
   MarkHidden(_building);
-  MakeNewTextures(_building);
   _uniform = {0, 0, 0, 0};
   for (size_t i = 0; i < _building.size(); ++i)
     if (!_hidden[i]) Execute(_building[i]);
@@ -172,34 +170,6 @@ SDL_Rect UiRenderer::Area(const Command& c) {
   SDL_Rect area;
   if (!SDL_IntersectRect(&c.dst, &c.clip, &area)) return {c.dst.x, c.dst.y, 0, 0};
   return area;
-}
-
-// Pictures drawn for the first time (a screen shown for the first time brings several) are
-// decoded together on several threads, a batch of at most NEW_PIXELS_BYTES of pixels at a time,
-// and each batch is made textures at once, so that the pixels of large ones are released again
-// before the next batch, as when they are made one by one while drawing.
-void UiRenderer::MakeNewTextures(const std::vector<Command>& commands) {
-  std::vector<const Command*> fresh;
-  for (size_t i = 0; i < commands.size(); ++i) {
-    const Command& c = commands[i];
-    if (_hidden[i] || c.kind != Command::Kind::Picture || !c.picture || !c.picture->awaitsDecode() ||
-        _textures->Holds(c.picture))
-      continue;
-    if (std::none_of(fresh.begin(), fresh.end(), [&](const Command* f) { return f->picture == c.picture; }))
-      fresh.push_back(&c);
-  }
-  for (size_t first = 0; first < fresh.size();) {
-    std::vector<const Picture*> batch;
-    size_t bytes = 0, end = first;
-    for (; end < fresh.size(); ++end) {
-      size_t size = size_t(fresh[end]->picture->width()) * size_t(fresh[end]->picture->height()) * 4;
-      if (!batch.empty() && bytes + size > NEW_PIXELS_BYTES) break;
-      batch.push_back(fresh[end]->picture);
-      bytes += size;
-    }
-    Picture::DecodeTogether(batch);
-    for (; first < end; ++first) _textures->Get(fresh[first]->picture, fresh[first]->dst.w, fresh[first]->dst.h, fresh[first]->effect > 0);
-  }
 }
 
 // An opaque fill replaces every pixel of its area, so whatever was drawn wholly inside it

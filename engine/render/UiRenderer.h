@@ -62,9 +62,6 @@ class UiRenderer : public UiPainter {
   bool FillDirect(const Command& c, const SDL_Rect& uniform);
   bool CopyDirect(SDL_Texture* texture, const Command& c);
   void MarkHidden(const std::vector<Command>& commands);
-  void MakeNewTextures(const std::vector<Command>& commands);
-  // Pixels of new pictures decoded at once, at the most (a batch holds at least one picture).
-  static constexpr size_t NEW_PIXELS_BYTES = size_t{16} << 20;
   static SDL_Rect Area(const Command& c);
   static bool Covers(const SDL_Rect& outer, const SDL_Rect& inner);
   void EnsureCaches();

@@ -2,10 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <atomic>
-#include <thread>
-
 #include "engine/core/Log.h"
 #include "engine/resources/PictureDecoder.h"
 
@@ -84,32 +80,6 @@ bool Picture::opaque() const {
   }
   _opaque = all ? 1 : 0;
   return all;
-}
-
-void Picture::DecodeTogether(const std::vector<const Picture*>& pictures) {
-  std::vector<const Picture*> todo;
-  for (const Picture* p : pictures)
-    if (p && p->awaitsDecode() && std::find(todo.begin(), todo.end(), p) == todo.end()) todo.push_back(p);
-  if (todo.size() < 2) return;  // one picture is decoded where it is first used
-  // Every surface of a pixel format shares one description of it, which SDL makes for the
-  // first surface of that format and frees with the last. The formats decoding makes are made
-  // here and held while the threads run, so that on those threads SDL only counts references.
-  std::vector<SDL_PixelFormat*> held;
-  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24})
-    if (SDL_PixelFormat* f = SDL_AllocFormat(format)) held.push_back(f);
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i; (i = next++) < todo.size();) {
-      todo[i]->surface();
-      todo[i]->opaque();  // read from the pixels here too, unless already known
-    }
-  };
-  size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  std::vector<std::thread> helpers;
-  for (size_t n = 1; n < std::min(todo.size(), cores); ++n) helpers.emplace_back(work);
-  work();
-  for (std::thread& t : helpers) t.join();
-  for (SDL_PixelFormat* f : held) SDL_FreeFormat(f);
 }
 
 bool Picture::ReleasePixels() const {

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <vector>
 
 struct SDL_Surface;
 
@@ -42,13 +41,6 @@ class Picture {
   // Frees the decoded pixels of a picture that can decode them again from its file; a
   // picture made from pixels keeps them. Returns whether they were freed.
   bool ReleasePixels() const;
-  // Decodes those of `pictures` that are still to be decoded from their files, and reads
-  // whether they are opaque, several at a time on threads of their own (a screen shown for
-  // the first time brings several); returns when all are done. Each picture is touched by one
-  // thread only, and none may be used elsewhere meanwhile.
-  static void DecodeTogether(const std::vector<const Picture*>& pictures);
-  // Still to be decoded from its file (and not known to fail).
-  bool awaitsDecode() const { return !_surface && !_decodeFailed && !_file.empty(); }
   // How many times the pixels were decoded from the file (again after each release).
   int decodes() const { return _decodes; }
 
