@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
+#include "engine/app/UiSystem.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/UiRenderer.h"
@@ -19,8 +21,15 @@
 
 // What the renderer draws into the target's pixels itself (fills, a fill over a fill, opaque
 // pictures copied, elements under an opaque fill left out) must give the reference renderer's
-// frame exactly: a card screen that has each case, at sizes that scale it unevenly.
+// frame exactly: a card screen that has each case, at sizes that scale it unevenly, offscreen
+// and in a window (whose surface has a pixel format of its own).
 namespace {
+
+struct Target {
+  int width, height;
+  bool window;
+};
+void PrintTo(const Target& t, std::ostream* os) { *os << t.width << "x" << t.height << (t.window ? " window" : " offscreen"); }
 
 // An opaque picture whose every row and column differs, so a row or column copied from the
 // wrong place shows.
@@ -34,7 +43,7 @@ std::shared_ptr<Picture> Pattern(int w, int h, const char* name) {
   return p;
 }
 
-struct DirectDrawing : UiFixture, ::testing::WithParamInterface<std::pair<int, int>> {
+struct DirectDrawing : UiFixture, ::testing::WithParamInterface<Target> {
   GameObject* Add(GameObject* parent, const char* name, Vector2 pos, Vector2 size) {
     GameObject* go = parent->CreateChild(name);
     go->transform().anchoredPosition = pos;
@@ -78,8 +87,24 @@ struct DirectDrawing : UiFixture, ::testing::WithParamInterface<std::pair<int, i
     Picture(canvas, "tinted", {200, 350}, {160, 120}, Pattern(160, 120, "tinted"))->color = {0.5f, 1, 1, 1};
   }
 
+  void StartOnTarget() {
+    const Target& t = GetParam();
+    Start(t.width, t.height);
+    if (!t.window) return;
+    probe.reset();
+    ui.reset();
+    UiSystem::Options o;
+    o.width = t.width;
+    o.height = t.height;
+    o.resizable = false;
+    ui = std::make_unique<UiSystem>(o);
+    ui->Attach(*scene);
+  }
+
   int Differences() {
-    reference = RenderTarget::Offscreen(GetParam().first, GetParam().second);
+    const Target& t = GetParam();
+    reference = t.window ? RenderTarget::Window("reference", t.width, t.height, false)
+                         : RenderTarget::Offscreen(t.width, t.height);
     plain = std::make_unique<UiRenderer>(*reference, fonts);
     plain->SetPlainDrawing(true);
     for (int i = 0; i < 3; ++i) {  // a few frames: textures settle at their drawn sizes
@@ -89,7 +114,7 @@ struct DirectDrawing : UiFixture, ::testing::WithParamInterface<std::pair<int, i
     }
     SDL_Surface* a = ui->target().ReadPixels();
     SDL_Surface* b = reference->ReadPixels();
-    int differ = DifferingPixels(a, b, "direct_drawing_" + std::to_string(a->w));
+    int differ = DifferingPixels(a, b, "direct_drawing_" + std::to_string(a->w) + (t.window ? "_window" : ""));
     SDL_FreeSurface(a);
     SDL_FreeSurface(b);
     return differ;
@@ -101,16 +126,18 @@ struct DirectDrawing : UiFixture, ::testing::WithParamInterface<std::pair<int, i
 };
 
 TEST_P(DirectDrawing, FillsCopiesAndLeftOutElementsGiveTheReferenceFrame) {
-  Start(GetParam().first, GetParam().second);
+  StartOnTarget();
+  if (GetParam().window && ui->target().offscreen()) GTEST_SKIP() << "no window on this video driver";
   Build();
   EXPECT_EQ(Differences(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DirectDrawing,
-                         ::testing::Values(std::make_pair(450, 800), std::make_pair(540, 960), std::make_pair(750, 1334),
-                                           std::make_pair(401, 733)),
+                         ::testing::Values(Target{450, 800, false}, Target{540, 960, false}, Target{750, 1334, false},
+                                           Target{401, 733, false}, Target{450, 800, true}, Target{540, 960, true}),
                          [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                  (info.param.window ? "Window" : "");
                          });
 
 }  // namespace
