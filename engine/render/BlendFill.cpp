@@ -20,10 +20,21 @@ Uint32 Probe(int row, int i) {
   Uint32 b0 = i, b1 = (i * 7 + 3) & 255, b2 = (i * 13 + 5) & 255, b3 = 255 - i;
   return b0 | b1 << 8 | b2 << 16 | b3 << 24;
 }
-}  // namespace
 
-BlendFill::BlendFill() = default;
-BlendFill::~BlendFill() = default;
+// Calls row(pixels, count) for each row of `area` within a 32-bit target; false when the
+// target is not one or cannot be locked.
+template <class Row>
+bool EachRow(SDL_Surface* target, const SDL_Rect& area, Row row) {
+  if (!target || !target->format || target->format->BytesPerPixel != 4) return false;
+  SDL_Rect bounds{0, 0, target->w, target->h}, clip;
+  if (!SDL_IntersectRect(&area, &bounds, &clip)) return true;
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+  for (int y = clip.y; y < clip.y + clip.h; ++y)
+    row(reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + clip.x, clip.w);
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  return true;
+}
+}  // namespace
 
 bool BlendFill::AskSdl(Plan& plan) {
   SDL_Surface* scratch = SDL_CreateRGBSurfaceWithFormat(0, 256, 2, 32, plan.format);
@@ -117,20 +128,14 @@ void BlendFill::Apply(const Plan& p, Uint32* row, int count) {
 }
 
 void BlendFill::Solid(SDL_Surface* target, const SDL_Rect& area, Uint32 pixel) {
-  if (!target || !target->format || target->format->BytesPerPixel != 4) return;
-  SDL_Rect bounds{0, 0, target->w, target->h}, clip;
-  if (!SDL_IntersectRect(&area, &bounds, &clip)) return;
-  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-  for (int y = clip.y; y < clip.y + clip.h; ++y) {
-    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + clip.x;
+  EachRow(target, area, [pixel](Uint32* row, int count) {
     int x = 0;
 #ifdef __SSE2__
     const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
-    for (; x + 4 <= clip.w; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+    for (; x + 4 <= count; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
 #endif
-    std::fill(row + x, row + clip.w, pixel);
-  }
-  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    std::fill(row + x, row + count, pixel);
+  });
 }
 
 bool BlendFill::Blend(Uint32 format, SDL_Color color, Uint32& pixel) {
@@ -144,12 +149,5 @@ bool BlendFill::Blend(Uint32 format, SDL_Color color, Uint32& pixel) {
 bool BlendFill::Fill(SDL_Surface* target, const SDL_Rect& area, SDL_Color color) {
   if (!target || !target->format || target->format->BytesPerPixel != 4) return false;
   const Plan* plan = PlanFor(target->format->format, color);
-  if (!plan->usable) return false;
-  SDL_Rect bounds{0, 0, target->w, target->h}, clip;
-  if (!SDL_IntersectRect(&area, &bounds, &clip)) return true;
-  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
-  for (int y = clip.y; y < clip.y + clip.h; ++y)
-    Apply(*plan, reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + clip.x, clip.w);
-  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-  return true;
+  return plan->usable && EachRow(target, area, [plan](Uint32* row, int count) { Apply(*plan, row, count); });
 }

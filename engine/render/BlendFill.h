@@ -6,19 +6,17 @@
 #include <vector>
 
 struct SDL_Surface;
-struct SDL_Renderer;
 
 // Blends a translucent colour over a rectangle of a 32-bit surface with exactly the pixels
 // SDL's software renderer gives for a blended fill, at a fraction of its cost (SDL blends a
 // fill pixel by pixel with a division per channel, about three times the cost of a blended
-// picture copy). For each colour it asks SDL itself once, on a one-row scratch surface that
+// picture copy). For each colour it asks SDL itself once, on a two-row scratch surface that
 // holds every byte value, what a fill makes of each byte, and keeps that as a table; when
 // the table is the plain "scale by the inverse alpha, add the colour" rule it runs that rule
 // four pixels at a time. The UI renderer owns one and falls back on SDL where it says no.
 class BlendFill {
  public:
-  BlendFill();
-  ~BlendFill();
+  BlendFill() = default;
   BlendFill(const BlendFill&) = delete;
   BlendFill& operator=(const BlendFill&) = delete;
 

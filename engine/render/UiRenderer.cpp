@@ -137,17 +137,18 @@ bool UiRenderer::Render(GameObject& sceneRoot, bool force) {
   }
   SDL_Renderer* r = _target.renderer();
   SDL_RenderSetClipRect(r, nullptr);
+  _uniform = {0, 0, 0, 0};
   if (!CoversTarget(_building)) {
-    SDL_Surface* s = _plain ? nullptr : _target.surface();
-    if (s && s->format->BytesPerPixel == 4 && SDL_RenderFlush(r) == 0) {
-      BlendFill::Solid(s, {0, 0, s->w, s->h}, SDL_MapRGBA(s->format, 0, 0, 0, 255));
-    } else {
+    Command clear{};
+    clear.kind = Command::Kind::Fill;
+    clear.dst = clear.clip = {0, 0, _target.width(), _target.height()};
+    clear.color = {0, 0, 0, 255};
+    if (!FillDirect(clear, _uniform)) {
       SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
       SDL_RenderClear(r);
     }
   }
   MarkHidden(_building);
-  _uniform = {0, 0, 0, 0};
   for (size_t i = 0; i < _building.size(); ++i)
     if (!_hidden[i]) Execute(_building[i]);
   SDL_RenderSetClipRect(r, nullptr);
@@ -177,13 +178,16 @@ SDL_Rect UiRenderer::Area(const Command& c) {
 void UiRenderer::MarkHidden(const std::vector<Command>& commands) {
   _hidden.assign(commands.size(), false);
   if (_plain) return;
+  std::vector<SDL_Rect> areas;
   for (size_t j = commands.size(); j-- > 0;) {
     const Command& cover = commands[j];
     if (cover.kind != Command::Kind::Fill || cover.color.a != 255) continue;
-    SDL_Rect covered = Area(cover);
+    if (areas.empty())
+      for (const Command& c : commands) areas.push_back(Area(c));
+    const SDL_Rect& covered = areas[j];
     if (covered.w <= 0 || covered.h <= 0) continue;
     for (size_t i = 0; i < j; ++i)
-      if (!_hidden[i] && Covers(covered, Area(commands[i]))) _hidden[i] = true;
+      if (!_hidden[i] && Covers(covered, areas[i])) _hidden[i] = true;
   }
 }
 
@@ -197,6 +201,9 @@ bool UiRenderer::FillDirect(const Command& c, const SDL_Rect& uniform) {
   if (_plain || !s || s->format->BytesPerPixel != 4 || area.w <= 0 || area.h <= 0 ||
       SDL_RenderFlush(_target.renderer()) != 0)
     return false;
+  // Only pixels of the surface are read or written (and recorded as one colour).
+  SDL_Rect bounds{0, 0, s->w, s->h};
+  if (!SDL_IntersectRect(&area, &bounds, &area)) return true;
   Uint32 pixel = 0;
   if (c.color.a == 255) {
     pixel = SDL_MapRGBA(s->format, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -244,7 +251,6 @@ void UiRenderer::Execute(const Command& c) {
       SDL_SetRenderDrawBlendMode(r, c.color.a == 255 && !_plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
       SDL_RenderFillRect(r, &c.dst);
-      if (c.color.a == 255) _uniform = Area(c);
       break;
     }
     case Command::Kind::Picture: {
