@@ -7,6 +7,7 @@
 //   still   CPU and presents per second on the title, nothing moving, on the wall clock
 //   arrive  the longest frame while a 5 MB content document arrives and is parsed
 //   parse   the content parse, ms per MB
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -81,12 +82,20 @@ int Memory() {
     game.Frames(60);
   }
   bench::Print("screens_peak_mb", bench::StatusMb("VmHWM"));
+  // The resident size moves by a megabyte or two with the screen shown at the moment it is read
+  // (its pictures, and the budget's textures of the others), so a single reading says little
+  // about growth. What is compared is the highest reading over the first hundred changes and
+  // over the last hundred: each window passes every screen several times.
+  double first100 = 0, last100 = 0;
   for (int change = 1; change <= 1000; ++change) {
     layers.ChangeLayer(names[change % names.size()], change % 2 == 0);
     game.Frames(3);
-    if (change == 100) bench::Print("rss_after_100_changes_mb", bench::StatusMb("VmRSS"));
+    double rss = bench::StatusMb("VmRSS");
+    if (change <= 100) first100 = std::max(first100, rss);
+    if (change > 900) last100 = std::max(last100, rss);
   }
-  bench::Print("rss_after_1000_changes_mb", bench::StatusMb("VmRSS"));
+  bench::Print("rss_after_100_changes_mb", first100);
+  bench::Print("rss_after_1000_changes_mb", last100);
   bench::Print("changes_peak_mb", bench::StatusMb("VmHWM"));
   return 0;
 }

@@ -141,8 +141,8 @@ int main(int argc, char** argv) {
   row("peak memory after every screen and dialog", screens, bareScreens, "MB", "≤ bare + 30 MB",
       met(screens <= bareScreens + 30));
   double at100 = g("memory", "rss_after_100_changes_mb"), at1000 = g("memory", "rss_after_1000_changes_mb");
-  char flat[96];
-  std::snprintf(flat, sizeof flat, "%.1f MB after 100, %.1f after 1000; peak %.1f", at100, at1000,
+  char flat[128];
+  std::snprintf(flat, sizeof flat, "highest %.1f MB over changes 1-100, %.1f over 901-1000; peak %.1f", at100, at1000,
                 g("memory", "changes_peak_mb"));
   std::printf("| memory over 1000 screen changes | %s | — | — | flat | %s |\n", flat, met(at1000 <= at100 + 2));
   double busy750 = g("busy750", "busy_median_ms"), busy540 = g("busy540", "busy_median_ms");
