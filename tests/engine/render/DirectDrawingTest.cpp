@@ -80,10 +80,11 @@ struct DirectDrawing : UiFixture, ::testing::WithParamInterface<Target> {
     Fill(frame->gameObject(), "band", {0, 100}, {400, 60}, {0.9f, 0.2f, 0.3f, 0.5f});
     // Half over the card, half over the picture: blended pixel by pixel.
     Fill(canvas, "shade", {300, 0}, {300, 200}, {0, 0, 0, 0.45f});
-    // Opaque pictures: one cut by a mask (its copy starts inside the picture), one tinted.
+    // Opaque pictures: one cut by a mask on its left, top and bottom (its copy starts inside
+    // the picture, on both axes), one tinted.
     GameObject* window = Add(canvas, "window", {-150, 350}, {260, 180});
     window->AddComponent<RectMask2D>();
-    Picture(window, "view", {37, 23}, {320, 240}, Pattern(320, 240, "view"));
+    Picture(window, "view", {-37, 23}, {320, 240}, Pattern(320, 240, "view"));
     Picture(canvas, "tinted", {200, 350}, {160, 120}, Pattern(160, 120, "tinted"))->color = {0.5f, 1, 1, 1};
   }
 
