@@ -94,8 +94,8 @@ int Memory() {
     if (change <= 100) first100 = std::max(first100, rss);
     if (change > 900) last100 = std::max(last100, rss);
   }
-  bench::Print("rss_after_100_changes_mb", first100);
-  bench::Print("rss_after_1000_changes_mb", last100);
+  bench::Print("rss_highest_changes_1_100_mb", first100);
+  bench::Print("rss_highest_changes_901_1000_mb", last100);
   bench::Print("changes_peak_mb", bench::StatusMb("VmHWM"));
   return 0;
 }

@@ -140,11 +140,11 @@ int main(int argc, char** argv) {
   double screens = g("memory", "screens_peak_mb"), bareScreens = b("memory", "screens_peak_mb");
   row("peak memory after every screen and dialog", screens, bareScreens, "MB", "≤ bare + 30 MB",
       met(screens <= bareScreens + 30));
-  double at100 = g("memory", "rss_after_100_changes_mb"), at1000 = g("memory", "rss_after_1000_changes_mb");
+  double first100 = g("memory", "rss_highest_changes_1_100_mb"), last100 = g("memory", "rss_highest_changes_901_1000_mb");
   char flat[128];
-  std::snprintf(flat, sizeof flat, "highest %.1f MB over changes 1-100, %.1f over 901-1000; peak %.1f", at100, at1000,
+  std::snprintf(flat, sizeof flat, "highest %.1f MB over changes 1-100, %.1f over 901-1000; peak %.1f", first100, last100,
                 g("memory", "changes_peak_mb"));
-  std::printf("| memory over 1000 screen changes | %s | — | — | flat | %s |\n", flat, met(at1000 <= at100 + 2));
+  std::printf("| memory over 1000 screen changes | %s | — | — | flat | %s |\n", flat, met(last100 <= first100 + 2));
   double busy750 = g("busy750", "busy_median_ms"), busy540 = g("busy540", "busy_median_ms");
   for (const char* size : {"750", "540", "450"}) {
     std::string job = std::string("busy") + size;
