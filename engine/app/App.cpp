@@ -67,29 +67,32 @@ void App::Teardown() {
 
 void App::RunRealTime(bool pollEvents) {
   using clock = std::chrono::steady_clock;
-  auto last = clock::now();
-  Time::wallClock = true;
   while (!_quit) {
-    if (pollEvents) {
-      SDL_Event e;
-      while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) _quit = true;
-        if (e.type == SDL_APP_WILLENTERBACKGROUND) Background();
-        if (e.type == SDL_APP_DIDENTERFOREGROUND) Foreground();
-        if (e.type == SDL_WINDOWEVENT) {
-          if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Background();
-          if (e.window.event == SDL_WINDOWEVENT_RESTORED) Foreground();
-        }
-        for (auto& h : _eventHandlers) h(e);
-      }
-      if (_quit) break;
-    }
-    auto now = clock::now();
-    float dt = std::chrono::duration<float>(now - last).count();
-    last = now;
-    Frame(dt);
+    auto start = clock::now();
+    RealTimeStep(pollEvents);
     int fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : 60;
-    auto next = now + std::chrono::microseconds(1000000 / fps);
-    std::this_thread::sleep_until(next);
+    std::this_thread::sleep_until(start + std::chrono::microseconds(1000000 / fps));
   }
+}
+
+void App::RealTimeStep(bool pollEvents) {
+  Time::wallClock = true;
+  if (pollEvents) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) _quit = true;
+      if (e.type == SDL_APP_WILLENTERBACKGROUND) Background();
+      if (e.type == SDL_APP_DIDENTERFOREGROUND) Foreground();
+      if (e.type == SDL_WINDOWEVENT) {
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Background();
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) Foreground();
+      }
+      for (auto& h : _eventHandlers) h(e);
+    }
+    if (_quit) return;
+  }
+  double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  float dt = _lastStepSeconds < 0 ? 0.0f : static_cast<float>(now - _lastStepSeconds);
+  _lastStepSeconds = now;
+  Frame(dt);
 }

@@ -41,6 +41,10 @@ class App {
 
   // Real-time loop until quit: polls SDL events when a video subsystem is up.
   void RunRealTime(bool pollEvents);
+  // One pass of that loop without its wait: the events, then a frame of the real time since
+  // the last pass (none before the first). For hosts that call back once per frame of their
+  // own (the browser's animation frames).
+  void RealTimeStep(bool pollEvents);
   void RequestQuit() { _quit = true; }
   bool quitRequested() const { return _quit; }
 
@@ -59,4 +63,5 @@ class App {
   std::vector<std::function<void(const SDL_Event&)>> _eventHandlers;
   bool _quit = false;
   bool _tornDown = false;
+  double _lastStepSeconds = -1;  // steady-clock time of the last RealTimeStep
 };
