@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "engine/net/WebFetch.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 // A request's transfer number, kept in its handle field.
@@ -23,17 +22,6 @@ HttpClient::~HttpClient() {
     request->Detach();
     request->Fail("HTTP client shut down");
   }
-}
-
-HttpClient& HttpClient::Instance() {
-  static HttpClient instance;
-  return instance;
-}
-
-std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, HttpOptions options) {
-  std::shared_ptr<HttpRequest> request(new HttpRequest(this, url));
-  request->Start(options);
-  return request;
 }
 
 void HttpClient::Add(HttpRequest* request) { _active.push_back(request); }
@@ -62,10 +50,3 @@ void HttpClient::Poll() {
 
 // The page cannot sleep: answers arrive between frames, when the browser runs its events.
 void HttpClient::Wait(int) {}
-
-void HttpClient::Attach(Scene& scene) {
-  std::erase_if(_polls, [](auto& p) { return !p.second.active(); });
-  for (auto& [s, hook] : _polls)
-    if (s == &scene) return;
-  _polls.emplace_back(&scene, scene.AddStageHook(Scene::Stage::PointerEvents, [this] { Poll(); }));
-}

@@ -10,7 +10,6 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/WebFetch.h"
 #include "engine/platform/SafeFile.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 const char* const BODY_TOO_LARGE = "response body exceeds the 16 MiB limit";
@@ -42,16 +41,6 @@ int NextId() {
 }
 }  // namespace
 
-std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, HttpOptions options) {
-  HttpClient& client = HttpClient::Instance();
-  if (Scene* scene = Scene::Current()) client.Attach(*scene);
-  return client.Get(url, options);
-}
-
-HttpRequest::HttpRequest(HttpClient* client, std::string url) : _client(client), _url(std::move(url)) {}
-
-HttpRequest::~HttpRequest() { Detach(); }
-
 void HttpRequest::Start(const HttpOptions& options) {
   std::string scheme, error;
   if (!SchemeOf(_url, scheme, error)) return Fail(error);
@@ -72,21 +61,6 @@ void HttpRequest::Start(const HttpOptions& options) {
     return;
   }
   WebFetch::Start(id, _url, options.timeoutSeconds, MAX_BODY_BYTES);
-}
-
-void HttpRequest::Abort() {
-  if (_done) return;
-  Detach();
-  Fail("aborted");
-}
-
-void HttpRequest::Fail(std::string error) {
-  _done = true;
-  _failed = true;
-  _status = 0;
-  _error = std::move(error);
-  _body.clear();
-  _body.shrink_to_fit();
 }
 
 void HttpRequest::Detach() {
