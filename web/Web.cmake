@@ -16,11 +16,13 @@ add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
-list(FILTER ENGINE_SOURCES EXCLUDE REGEX ".*/engine/(net/HttpClient|net/HttpRequest|render/FontFamilyLookup|platform/ShareTarget)\\.cpp$")
+list(FILTER ENGINE_SOURCES EXCLUDE REGEX ".*/engine/(net/HttpClient|net/HttpRequest|render/FontFamilyLookup|platform/ShareTarget|platform/Reachability)\\.cpp$")
 add_library(zk_engine STATIC ${ENGINE_SOURCES})
 target_include_directories(zk_engine BEFORE PUBLIC ${CMAKE_SOURCE_DIR}/web/compat)
 target_include_directories(zk_engine PUBLIC ${CMAKE_SOURCE_DIR})
-target_include_directories(zk_engine SYSTEM PUBLIC ${ZK_WEB_LIBS}/include ${ZK_WEB_LIBS}/include/SDL2)
+# Not as system folders: emscripten's own (older) SDL headers are on its system path, and
+# these must be found first.
+target_include_directories(zk_engine PUBLIC ${ZK_WEB_LIBS}/include/SDL2 ${ZK_WEB_LIBS}/include)
 target_compile_definitions(zk_engine PUBLIC ZK_SHARE_FROM_BIN=".")
 
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS game/*.cpp)
@@ -41,5 +43,5 @@ target_link_options(zuiketsu PRIVATE
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_zk_command,_zk_fetch_done"
   "-sEXPORTED_RUNTIME_METHODS=FS,ccall,addRunDependency,removeRunDependency"
   # The assets and the font are one package the page downloads beside the program.
-  --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets --preload-file ${ZK_WEB_FONT}@/fonts/ipag.ttf)
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets" "SHELL:--preload-file ${ZK_WEB_FONT}@/fonts/ipag.ttf")
 set_property(TARGET zuiketsu APPEND PROPERTY LINK_DEPENDS ${ZK_WEB_FONT})

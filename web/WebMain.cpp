@@ -75,12 +75,17 @@ EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
   return EM_FALSE;
 }
 
+// A hidden page gets no more animation frames, and a closed tab none at all: the pause step
+// (which writes the save) runs in a frame of its own at once, and the save goes to the
+// database while the page still runs.
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
   if (!g_game || g_game->automation) return EM_FALSE;
-  if (e->hidden)
+  if (e->hidden) {
     g_game->app->Background();
-  else
+    g_game->app->Frame(0);
+  } else {
     g_game->app->Foreground();
+  }
   return EM_FALSE;
 }
 

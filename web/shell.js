@@ -41,6 +41,20 @@ var Module = (function () {
       var text = typeof command === 'string' ? command : JSON.stringify(command);
       return JSON.parse(module.ccall('zk_command', 'string', ['string'], [text]));
     },
+    // The automation's "settle" for the page: the browser delivers downloads only between
+    // the page's tasks, so this runs a frame, lets the browser work, and repeats until no
+    // transfer is pending (or timeoutSeconds of real time pass). Resolves to the last answer.
+    zkSettle: async function (timeoutSeconds) {
+      var deadline = Date.now() + 1000 * (timeoutSeconds === undefined ? 10 : timeoutSeconds);
+      var frames = 0;
+      for (;;) {
+        var answer = module.zkCommand({cmd: 'settle', timeout: 0});
+        if (!answer.pending || Date.now() >= deadline) { answer.frames = frames; return answer; }
+        module.zkCommand({cmd: 'advance', frames: 1});
+        ++frames;
+        await new Promise(function (resolve) { setTimeout(resolve, 4); });
+      }
+    },
     setStatus: function (text) { if (text) status.textContent = text; },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },

@@ -1,0 +1,188 @@
+// The browser test (scripts/web-test): the built site in headless Chromium, driven through
+// the page's automation driver. It plays case 1's first section by taps from the first
+// start, reloads the page and finds the progress kept (the save went to IndexedDB), and
+// compares the title, play and cleared screens with the desktop program's at the same size.
+//   node browser-test.mjs SITE_DIR CONTENT_SERVER GAME OUT_DIR
+import {spawn} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import readline from 'node:readline';
+import puppeteer from 'puppeteer-core';
+import {playFirstSection, playRestOfCase, waitReady} from './steps.mjs';
+
+const [site, serverBinary, gameBinary, out] = process.argv.slice(2);
+const WIDTH = 390, HEIGHT = 844;
+// Share of pixels that may differ, and by how much a channel may differ before a pixel counts:
+// the same renderer draws both, but the browser's text goes through a freetype built here with
+// its own options, and its pictures through libpng built here; anti-aliased edges of glyphs may
+// move by a step, nothing more.
+const CHANNEL_TOLERANCE = 48;
+const MAX_DIFFERING_SHARE = 0.01;
+// The rows compared: the cleared screen's particle burst and its ad slot are drawn at random
+// (the slot by the game's weights), so only the header and the mark above them are compared.
+const COMPARED_ROWS = {title: [0, HEIGHT], play: [0, HEIGHT], clear: [0, 320]};
+
+fs.mkdirSync(out, {recursive: true});
+const failures = [];
+function check(ok, what) {
+  console.log((ok ? 'ok    ' : 'FAIL  ') + what);
+  if (!ok) failures.push(what);
+}
+
+function startServer() {
+  return new Promise((resolve, reject) => {
+    const proc = spawn(serverBinary, ['--root', site, '--port', '0'], {stdio: ['ignore', 'pipe', 'ignore']});
+    const lines = readline.createInterface({input: proc.stdout});
+    lines.once('line', (line) => {
+      if (!line.startsWith('listening ')) return reject(new Error('content server: ' + line));
+      resolve({proc, base: 'http://' + line.slice('listening '.length)});
+    });
+    proc.once('exit', (code) => reject(new Error('the content server ended with ' + code)));
+  });
+}
+
+// The page's driver: each command is one call of Module.zkCommand in the page.
+function pageDriver(page, shots) {
+  return {
+    do: (command) => page.evaluate((c) => Module.zkCommand(c), command),
+    settle: () => page.evaluate(() => Module.zkSettle(20)),
+    shot: async (name) => {
+      const file = path.join(out, 'web-' + name + '.png');
+      await page.screenshot({path: file, clip: {x: 0, y: 0, width: WIDTH, height: HEIGHT}});
+      shots[name] = file;
+    },
+  };
+}
+
+// The desktop program under --automation, one JSON line each way.
+function desktopDriver(base, dataDir, shots) {
+  const proc = spawn(gameBinary, ['--automation', '--data-dir', dataDir, '--content-url', base + '/stages.json',
+                                  '--ad-url', base + '/house', '--width', String(WIDTH), '--height', String(HEIGHT)],
+                     {stdio: ['pipe', 'pipe', 'ignore'], env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}});
+  const lines = readline.createInterface({input: proc.stdout});
+  const waiting = [];
+  lines.on('line', (line) => {
+    const answer = waiting.shift();
+    if (answer) answer(JSON.parse(line));
+  });
+  const send = (command) => new Promise((resolve) => {
+    waiting.push(resolve);
+    proc.stdin.write(JSON.stringify(command) + '\n');
+  });
+  return {
+    proc,
+    do: send,
+    settle: () => send({cmd: 'settle', timeout: 20}),
+    shot: async (name) => {
+      const file = path.join(out, 'desktop-' + name + '.png');
+      await send({cmd: 'screenshot', path: path.resolve(file)});
+      shots[name] = file;
+    },
+  };
+}
+
+// Pixels of the two pictures compared in the browser itself (it decodes PNG).
+async function compare(browser, a, b, rows) {
+  const page = await browser.newPage();
+  const result = await page.evaluate(async (aUrl, bUrl, tolerance, rows) => {
+    const load = (url) => new Promise((resolve, reject) => {
+      const img = new Image();
+      img.onload = () => resolve(img);
+      img.onerror = reject;
+      img.src = url;
+    });
+    const [ia, ib] = await Promise.all([load(aUrl), load(bUrl)]);
+    if (ia.width !== ib.width || ia.height !== ib.height)
+      return {sizeA: [ia.width, ia.height], sizeB: [ib.width, ib.height], share: 1};
+    const pixels = (img) => {
+      const c = document.createElement('canvas');
+      c.width = img.width;
+      c.height = img.height;
+      const ctx = c.getContext('2d');
+      ctx.drawImage(img, 0, 0);
+      return ctx.getImageData(0, 0, img.width, img.height).data;
+    };
+    const pa = pixels(ia), pb = pixels(ib);
+    let differing = 0, worst = 0;
+    const from = rows[0] * ia.width * 4, to = rows[1] * ia.width * 4;
+    for (let i = from; i < to; i += 4) {
+      const d = Math.max(Math.abs(pa[i] - pb[i]), Math.abs(pa[i + 1] - pb[i + 1]), Math.abs(pa[i + 2] - pb[i + 2]));
+      worst = Math.max(worst, d);
+      if (d > tolerance) ++differing;
+    }
+    return {share: differing / ((to - from) / 4), worst};
+  }, 'data:image/png;base64,' + fs.readFileSync(a).toString('base64'),
+     'data:image/png;base64,' + fs.readFileSync(b).toString('base64'), CHANNEL_TOLERANCE, rows);
+  await page.close();
+  return result;
+}
+
+const doc = JSON.parse(fs.readFileSync(path.join(site, 'stages.json'), 'utf8'));
+const [section, ...laterSections] = doc.data[0].section;
+const server = await startServer();
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zk-web-profile-'));
+const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'zk-web-desktop-'));
+const browser = await puppeteer.launch({
+  executablePath: process.env.ZK_CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  userDataDir: profile,
+  args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-dev-shm-usage'],
+});
+let desktop = null;
+try {
+  const page = await browser.newPage();
+  const logs = [];
+  page.on('console', (m) => logs.push(m.text()));
+  page.on('pageerror', (e) => logs.push('page error: ' + e.message));
+  await page.setViewport({width: WIDTH, height: HEIGHT, deviceScaleFactor: 1});
+  const started = Date.now();
+  await page.goto(server.base + '/?automation', {waitUntil: 'load'});
+  await page.waitForFunction(() => window.Module && Module.zkStarted, {timeout: 120000});
+  console.log('page started in ' + (Date.now() - started) + ' ms');
+
+  const webShots = {};
+  const web = pageDriver(page, webShots);
+  const {fresh, cleared} = await playFirstSection(web, section);
+  check(cleared.layer === 'ClearLayer', 'the tap on the answer clears the section (screen: ' + cleared.layer + ')');
+  const done = await playRestOfCase(web, laterSections);
+  const caseStatus = (s) => s.progress.slice(0, 2).map((p) => p.status).join(',');
+  check(caseStatus(fresh) === '0,1' && caseStatus(done) === '2,0',
+        'case 1 cleared and case 2 opened by taps (statuses ' + caseStatus(fresh) + ' -> ' + caseStatus(done) + ')');
+  const progressAfter = JSON.stringify(done.progress);
+  // The tab goes to the background (the game writes its save on the pause step), and every
+  // save reaches the database before the page is reloaded.
+  await web.do({cmd: 'background'});
+  await page.waitForFunction(() => Module.zkStorageIdle(), {timeout: 10000});
+
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => window.Module && Module.zkStarted, {timeout: 120000});
+  const again = await waitReady(web);
+  check(JSON.stringify(again.progress) === progressAfter, 'the progress is kept over a reload: ' + JSON.stringify(again.progress));
+  const sw = await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.active)));
+  check(sw, 'the service worker is active');
+
+  const desktopShots = {};
+  desktop = desktopDriver(server.base, dataDir, desktopShots);
+  await playFirstSection(desktop, section);
+  for (const [name, rows] of Object.entries(COMPARED_ROWS)) {
+    const r = await compare(browser, webShots[name], desktopShots[name], rows);
+    check(r.share <= MAX_DIFFERING_SHARE, `${name} (rows ${rows[0]}-${rows[1]}): ${(100 * r.share).toFixed(3)}% of ` +
+          `pixels differ from the desktop's by more than ${CHANNEL_TOLERANCE} (largest difference ${r.worst})`);
+  }
+  if (failures.length) fs.writeFileSync(path.join(out, 'page-log.txt'), logs.join('\n') + '\n');
+} finally {
+  if (desktop) {
+    desktop.proc.stdin.write('{"cmd":"quit"}\n');
+    desktop.proc.stdin.end();
+  }
+  await browser.close();
+  server.proc.kill('SIGTERM');
+  fs.rmSync(profile, {recursive: true, force: true});
+  fs.rmSync(dataDir, {recursive: true, force: true});
+}
+if (failures.length) {
+  console.log(failures.length + ' check(s) failed; the screenshots are in ' + out);
+  process.exit(1);
+}
+console.log('browser test passed; the screenshots are in ' + out);
