@@ -67,7 +67,11 @@ int Side(int height) {
 void FitToViewport() {
   if (!g_game) return;
   int w = Side(0), h = Side(1);
-  if (w != g_game->ui->width() || h != g_game->ui->height()) g_game->ui->Resize(w, h);
+  if (w == g_game->ui->width() && h == g_game->ui->height()) return;
+  g_game->ui->Resize(w, h);
+  // A new canvas size clears the canvas: it is drawn again at once, not on the next frame
+  // (which on the virtual clock comes only with the next command).
+  g_game->ui->Render(true);
 }
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {

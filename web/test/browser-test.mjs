@@ -9,6 +9,7 @@ import os from 'node:os';
 import path from 'node:path';
 import readline from 'node:readline';
 import puppeteer from 'puppeteer-core';
+import {startServer} from './serve.mjs';
 import {playFirstSection, playRestOfCase, waitReady} from './steps.mjs';
 
 const [site, serverBinary, gameBinary, out] = process.argv.slice(2);
@@ -28,18 +29,6 @@ const failures = [];
 function check(ok, what) {
   console.log((ok ? 'ok    ' : 'FAIL  ') + what);
   if (!ok) failures.push(what);
-}
-
-function startServer() {
-  return new Promise((resolve, reject) => {
-    const proc = spawn(serverBinary, ['--root', site, '--port', '0'], {stdio: ['ignore', 'pipe', 'ignore']});
-    const lines = readline.createInterface({input: proc.stdout});
-    lines.once('line', (line) => {
-      if (!line.startsWith('listening ')) return reject(new Error('content server: ' + line));
-      resolve({proc, base: 'http://' + line.slice('listening '.length)});
-    });
-    proc.once('exit', (code) => reject(new Error('the content server ended with ' + code)));
-  });
 }
 
 // The page's driver: each command is one call of Module.zkCommand in the page.
@@ -120,7 +109,7 @@ async function compare(browser, a, b, rows) {
 
 const doc = JSON.parse(fs.readFileSync(path.join(site, 'stages.json'), 'utf8'));
 const [section, ...laterSections] = doc.data[0].section;
-const server = await startServer();
+const server = await startServer(serverBinary, site);
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zk-web-profile-'));
 const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'zk-web-desktop-'));
 const browser = await puppeteer.launch({
@@ -161,6 +150,28 @@ try {
   check(JSON.stringify(again.progress) === progressAfter, 'the progress is kept over a reload: ' + JSON.stringify(again.progress));
   const sw = await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.active)));
   check(sw, 'the service worker is active');
+
+  // The same page in a desktop browser's window (the letterbox at the sides) and on a
+  // high-density phone screen (three device pixels to a CSS pixel: the game draws at that
+  // density), shown for a look, not compared.
+  await page.setViewport({width: 1280, height: 800, deviceScaleFactor: 1});
+  await page.waitForFunction(() => Module.canvas.width === 1280, {timeout: 10000});
+  await web.do({cmd: 'advance', frames: 2});
+  const size = await web.do({cmd: 'state'});
+  await page.screenshot({path: path.join(out, 'web-window-1280x800.png')});
+  check(size.layer === 'TopLayer', 'the title after the window grew to 1280×800');
+  const dense = await browser.newPage();
+  await dense.setViewport({width: WIDTH, height: HEIGHT, deviceScaleFactor: 3});
+  await dense.goto(server.base + '/?automation', {waitUntil: 'load'});
+  await dense.waitForFunction(() => window.Module && Module.zkStarted, {timeout: 120000});
+  const denseDriver = pageDriver(dense, {});
+  await waitReady(denseDriver);
+  await denseDriver.do({cmd: 'advance', seconds: 3});
+  const canvasSize = await dense.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(canvasSize[0] === 3 * WIDTH && canvasSize[1] === 3 * HEIGHT,
+        'the canvas has a pixel for every device pixel at density 3: ' + canvasSize.join('×'));
+  await dense.screenshot({path: path.join(out, 'web-phone-390x844-density3.png')});
+  await dense.close();
 
   const desktopShots = {};
   desktop = desktopDriver(server.base, dataDir, desktopShots);

@@ -69,16 +69,15 @@ async function clearedNext(g) {
   throw new Error('the cleared screen did not move on');
 }
 
-// From a cleared section to the next one's play screen, as a player goes: the cleared
-// screen's next, the answer screen's next, the warp.
-async function nextSection(g) {
+// From a cleared section through its answer screen, as a player goes: the cleared screen's
+// next, the answer screen's next, then `seconds` (the warp to the next section).
+async function leaveCleared(g, seconds) {
   await advance(g, 1.5);
   await clearedNext(g);
   await closeOverPlay(g);
   await tap(g, LAYERS + 'NextLayer/btn_next', 1.5);
-  await advance(g, 7.0);
+  await advance(g, seconds);
   await closeOverPlay(g);
-  await advance(g, 1.0);
 }
 
 // Case 1 played by taps after its first section: every later section answered right. Returns
@@ -86,18 +85,14 @@ async function nextSection(g) {
 export async function playRestOfCase(g, sections) {
   let s = null;
   for (const section of sections) {
-    await nextSection(g);
+    await leaveCleared(g, 7.0);
+    await advance(g, 1.0);
     await g.do({cmd: 'tap_picture', x: section.answer_x, y: section.answer_y});
     await advance(g, 1.5);
     s = await g.do({cmd: 'state'});
     if (s.layer !== 'ClearLayer') throw new Error('a section of case 1 was not cleared (screen: ' + s.layer + ')');
   }
-  await advance(g, 1.5);
-  await clearedNext(g);
-  await closeOverPlay(g);
-  await tap(g, LAYERS + 'NextLayer/btn_next', 1.5);
-  await advance(g, 3.0);
-  await closeOverPlay(g);
+  await leaveCleared(g, 3.0);
   await g.shot('case-end');
   return g.do({cmd: 'state'});
 }
