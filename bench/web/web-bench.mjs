@@ -4,8 +4,10 @@
 //   where compressed; the second visit is served by the service worker's copy and the
 //   revalidations of the HTTP cache),
 //   navigation to the first title frame, first visit and second,
-//   CPU per busy frame (the cleared screen with its particle burst, scene and drawing, median
-//   and p99) against the desktop's probe (build/game_probe busy) at the same size.
+//   time per busy frame (the cleared screen with its particle burst, 120 frames of the scene
+//   and its drawing into the canvas on the virtual clock, median and p99; the page's clock is
+//   coarse, 0.1 ms) against the desktop's probe (build/game_probe busy: the CPU time of the
+//   same screen's frames, entered through the cross-fade) at the same size.
 //   node web-bench.mjs SITE CONTENT_SERVER GAME_PROBE [rounds]
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -72,6 +74,8 @@ try {
       await closeOverPlay(g);
       const times = await page.evaluate(async (x, y) => {
         Module.zkCommand({cmd: 'tap_picture', x, y});
+        // The cleared screen comes in 1.2 s after the tap; its burst plays from there.
+        Module.zkCommand({cmd: 'advance', seconds: 1.2});
         const out = [];
         for (let i = 0; i < 120; ++i) {
           const t = performance.now();
@@ -106,7 +110,7 @@ console.log(`| bytes of a second visit | ${kb(median(figures.secondBytes))} | �
 console.log(`| navigation to the first title frame, first visit | ${ms(median(figures.first))} | — | — |`);
 console.log(`| navigation to the first title frame, second visit | ${ms(median(figures.second))} | — | — |`);
 const ratio = (a, b) => (a / b).toFixed(2) + '×';
-console.log(`| CPU per frame, busy screen ${WIDTH}×${HEIGHT}, median | ${ms(median(figures.busy))} | ${ms(median(figures.desktop))} | ` +
+console.log(`| busy frame ${WIDTH}×${HEIGHT} (browser: wall time; desktop: CPU), median | ${ms(median(figures.busy))} | ${ms(median(figures.desktop))} | ` +
             `${ratio(median(figures.busy), median(figures.desktop))} |`);
 console.log(`| … p99 | ${ms(median(figures.busyP99))} | ${ms(median(figures.desktopP99))} | ` +
             `${ratio(median(figures.busyP99), median(figures.desktopP99))} |`);
