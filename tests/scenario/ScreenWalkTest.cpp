@@ -145,8 +145,10 @@ class Walk {
     nlohmann::json ads = nlohmann::json::array();
     for (auto& a : s["ads"])
       if (a["visible"].get<bool>()) ads.push_back(a.value("slot", "") + a["format"].get<std::string>());
-    nlohmann::json sig = {s["layer"], s["dialogs"], s["systemDialog"], s["header"]["state"], ads,
-                          s.value("isPlaying", false)};
+    nlohmann::json dialogs = nlohmann::json::object();
+    for (auto& [name, d] : s["dialogStates"].items()) dialogs[name] = d["state"];
+    nlohmann::json sig = {s["layer"], dialogs, s["systemDialog"], s["header"]["state"], ads,
+                          s.value("isPlaying", false), s["play"]["slots"]};
     return sig.dump();
   }
 
@@ -178,6 +180,11 @@ class Walk {
       Expect(AnyReaches("AdCanvas/" + full->name()), "the full-screen ad has no control that takes a tap");
     } else if (!state["dialogs"].empty()) {
       std::string top = state["dialogs"].back();
+      // A dialog on its way in is looked at once it is in place.
+      if (state["dialogStates"][top]["state"] == "sliding") {
+        _step = saved;
+        return;
+      }
       Expect(AnyReaches("Canvas/Dialogs/" + top), "the dialog " + top + " has no control that takes a tap");
     } else {
       CheckLayer(state);
@@ -359,8 +366,39 @@ TEST_F(ScreenWalk, EveryScreenAnswersAndNoAdTakesAPressMeantForTheGame) {
     w.Tap(LAYERS + "ClearLayer/Trap/btn_close", 0.6);
   }
   w.Tap(LAYERS + "ClearLayer/btn_next", 1.5);
+  w.Tap(LAYERS + "NextLayer/btn_share", 1.5);
   w.Tap(LAYERS + "NextLayer/btn_list", 1.0);
   w.Expect(w.Layer() == "StageSelectLayer", "the answer screen's list leads to " + w.Layer());
+
+  w.Step("the case's before picture on its second section");
+  w.Do({{"cmd", "call"}, {"op", "Play"}, {"case", 0}, {"section", 1}}, 5);
+  w.CloseOverPlay();
+  if (game->probe().Find(LAYERS + "PlayLayer/btn_pora").activeInHierarchy) {
+    w.Tap(LAYERS + "PlayLayer/btn_pora", 1.0);
+    w.Tap("Canvas/Dialogs/PoraDialog/btn_close", 1.1);
+  }
+
+  w.Step("a word answer, its confirmation cancelled");
+  for (size_t c = 0; c < cases().size(); ++c)
+    for (size_t n = 0; n < cases()[c].Section.size(); ++n) {
+      if (cases()[c].Section[n].Correct.empty()) continue;
+      w.Do({{"cmd", "call"}, {"op", "Play"}, {"case", c}, {"section", n}}, 5);
+      w.CloseOverPlay();
+      for (int tile = 1; tile <= 10 && !w.Open("MojiSelectionDialog"); ++tile)
+        w.Tap(LAYERS + "PlayLayer/Mojiire/SelectWord/Word_" + std::to_string(tile), 0.2);
+      w.Advance(0.6);
+      if (w.Open("MojiSelectionDialog")) w.Tap("Canvas/Dialogs/MojiSelectionDialog/summary/btn_close", 0.6);
+      c = cases().size() - 1;  // one word section is enough
+      break;
+    }
+
+  w.Step("offline");
+  game->Do({{"cmd", "network"}, {"online", false}});
+  w.Tap(LAYERS + "PlayLayer/btn_back", 1.0);
+  w.Expect(w.Open("NetworkDialog"), "offline, the case list shows no notice");
+  // The notice's close asks again: back online, it stays closed.
+  game->Do({{"cmd", "network"}, {"online", true}});
+  if (w.Open("NetworkDialog")) w.Tap("Canvas/Dialogs/NetworkDialog/btn_close", 1.0);
 
   w.Step("after the last case");
   int last = static_cast<int>(cases().size()) - 1;
