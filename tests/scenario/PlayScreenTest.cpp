@@ -79,7 +79,8 @@ struct Play : ::testing::Test {
   }
   std::vector<std::string> Sounds() {
     std::vector<std::string> ids;
-    for (auto& s : State()["sounds"]) ids.push_back(s["id"]);
+    nlohmann::json state = State();  // the loop below must not read a destroyed temporary
+    for (auto& s : state["sounds"]) ids.push_back(s["id"]);
     return ids;
   }
 
@@ -630,7 +631,8 @@ TEST_F(Play, TheCaseFileListsBackLeadsToAScreenThatAnswers) {
   layers->ChangeLayer("NextLayer", true);
   game->Advance(1);
   EXPECT_EQ(throughTheList(), "StageSelectLayer");
-  for (auto& line : State()["log"]) EXPECT_EQ(line["text"].get<std::string>().find("no section"), std::string::npos);
+  nlohmann::json state = State();
+  for (auto& line : state["log"]) EXPECT_EQ(line["text"].get<std::string>().find("no section"), std::string::npos);
 }
 
 // The game has no key screen: the header's key counter and ★ answer with their sound and

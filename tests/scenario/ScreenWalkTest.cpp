@@ -262,7 +262,8 @@ struct ScreenWalk : ::testing::Test {
     }
   }
   bool AdPending() {
-    for (auto& a : game->State()["ads"])
+    nlohmann::json state = game->State();
+    for (auto& a : state["ads"])
       if (a["format"] == "house") return a["phase"] == "requested" || a["phase"] == "downloading";
     return false;
   }
