@@ -16,7 +16,7 @@ add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
-list(FILTER ENGINE_SOURCES EXCLUDE REGEX ".*/engine/(net/HttpClient|net/HttpRequest|render/FontFamilyLookup|platform/ShareTarget|platform/Reachability)\\.cpp$")
+list(FILTER ENGINE_SOURCES EXCLUDE REGEX ".*/engine/(net/HttpClient|net/HttpRequest|render/FontFamilyLookup|platform/ShareTarget|platform/Reachability|audio/MixerLibrary)\\.cpp$")
 add_library(zk_engine STATIC ${ENGINE_SOURCES})
 target_include_directories(zk_engine BEFORE PUBLIC ${CMAKE_SOURCE_DIR}/web/compat)
 target_include_directories(zk_engine PUBLIC ${CMAKE_SOURCE_DIR})
@@ -38,7 +38,7 @@ target_precompile_headers(zk_game REUSE_FROM zk_engine)
 
 add_executable(zuiketsu web/WebMain.cpp)
 set_target_properties(zuiketsu PROPERTIES SUFFIX ".js")
-set(libs SDL2_ttf SDL2_image png16 freetype z SDL2)
+set(libs SDL2_mixer SDL2_ttf SDL2_image png16 freetype z SDL2)
 foreach(lib ${libs})
   target_link_libraries(zuiketsu PRIVATE ${ZK_WEB_LIBS}/lib/lib${lib}.a)
 endforeach()
@@ -48,6 +48,8 @@ target_link_options(zuiketsu PRIVATE
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_zk_command,_zk_fetch_done"
   "-sEXPORTED_RUNTIME_METHODS=FS,ccall,addRunDependency,removeRunDependency"
+  # What SDL's sound needs of emscripten's JavaScript (web/library.js).
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/library.js"
   # The assets and the font are one package the page downloads beside the program.
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets" "SHELL:--preload-file ${ZK_WEB_FONT}@/fonts/ipag.ttf")
-set_property(TARGET zuiketsu APPEND PROPERTY LINK_DEPENDS ${ZK_WEB_FONT})
+set_property(TARGET zuiketsu APPEND PROPERTY LINK_DEPENDS ${ZK_WEB_FONT} ${CMAKE_SOURCE_DIR}/web/library.js)

@@ -22,6 +22,8 @@
 #include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
 
+extern "C" void zk_link_audio_support();
+
 namespace {
 // Where the page mounts the database-backed folder, and where the package puts the assets.
 constexpr const char* kDataFolder = "/save";
@@ -106,6 +108,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zk_command(const char* line) {
 }
 
 int main() {
+  zk_link_audio_support();
   static WebGame game;
   game.automation = zk_page_flag("automation");
   char* origin = zk_page_origin();

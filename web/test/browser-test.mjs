@@ -173,6 +173,19 @@ try {
   await dense.screenshot({path: path.join(out, 'web-phone-390x844-density3.png')});
   await dense.close();
 
+  // On real time the game opens its sound, which the browser holds until the first tap.
+  const live = await browser.newPage();
+  await live.setViewport({width: WIDTH, height: HEIGHT, deviceScaleFactor: 1});
+  await live.goto(server.base + '/', {waitUntil: 'load'});
+  await live.waitForFunction(() => window.Module && Module.zkStarted, {timeout: 120000});
+  await live.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext, {timeout: 20000}).catch(() => {});
+  const soundBefore = await live.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  await live.mouse.click(5, 5);
+  await live.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {timeout: 10000}).catch(() => {});
+  const soundAfter = await live.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  check(soundAfter === 'running', `the sound runs after the first tap (before: ${soundBefore}, after: ${soundAfter})`);
+  await live.close();
+
   const desktopShots = {};
   desktop = desktopDriver(server.base, dataDir, desktopShots);
   await playFirstSection(desktop, section);

@@ -39,6 +39,8 @@ export async function closeOverPlay(g, rounds = 6) {
     let closed = 0;
     for (const ad of s.ads || []) {
       if (ad.visible && FULL_SCREEN_ADS[ad.format]) {
+        // An ad view refuses presses in its first half second on screen.
+        await advance(g, 0.6);
         await tap(g, FULL_SCREEN_ADS[ad.format] + '/btn_close', 0.6);
         ++closed;
       }
