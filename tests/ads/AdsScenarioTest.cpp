@@ -136,7 +136,7 @@ TEST_F(AdsGame, ARectangleFailureSetsUpAgainAfterThreeSecondsAndATrapFailureIsNe
   EXPECT_TRUE(Tap("AdCanvas/Rectangle-test-rect-1-bottom/body"));
 }
 
-TEST_F(AdsGame, ASlotShowsOnlyOnceLoadedAndEveryCompletedLoadHidesItAgain) {
+TEST_F(AdsGame, ASlotShowsOnlyOnceLoadedAndALoadKeepsItAsAScreenLastSetIt) {
   Set("rectangle", true, 2);
   Boot();
   Advance(1.5);  // set up at about 1 s; the ad is still on its way
@@ -155,14 +155,16 @@ TEST_F(AdsGame, ASlotShowsOnlyOnceLoadedAndEveryCompletedLoadHidesItAgain) {
   AdViewInfo shown = View("rectangle", "test-rect-1@bottom");
   EXPECT_TRUE(shown.visible);
   EXPECT_EQ(shown.rect, (Rect{75, 834, 600, 500}));  // 300x250 points, bottom centre
-  // Hiding reloads; a screen that shows it while the reload is on its way sees it until
-  // the reload lands and hides it.
+  // Hiding reloads; a screen that shows it while the reload is on its way keeps it when
+  // the reload lands. A reload that lands with the slot hidden keeps it hidden.
   slot.HideRectangle();
   slot.ShowRectangle();
-  Advance(1.9);
-  EXPECT_TRUE(View("rectangle", "test-rect-1@bottom").visible);
-  Advance(0.2);
+  Advance(2.1);
   EXPECT_EQ(Count("test-rect-1@bottom", "loaded"), 2);
+  EXPECT_TRUE(View("rectangle", "test-rect-1@bottom").visible);
+  slot.HideRectangle();
+  Advance(2.1);
+  EXPECT_EQ(Count("test-rect-1@bottom", "loaded"), 3);
   EXPECT_FALSE(View("rectangle", "test-rect-1@bottom").visible);
 }
 

@@ -382,6 +382,26 @@ TEST_F(Results, WithARectangleTheRetryButtonsWaitHalfASecond) {
   EXPECT_EQ(State()["dialogs"], nlohmann::json::array({"QuestionDialog"})) << "the same section's question at once";
 }
 
+TEST_F(Results, ARectangleReloadThatLandsWhileTheRetryScreenShowsItsRectangleKeepsItShown) {
+  // Leaving the missed screen hides its rectangle and reloads it; with a load slower than
+  // the retry screen's delay, the reload lands while the retry screen shows that slot.
+  ASSERT_TRUE(game->Do({{"cmd", "ads"}, {"format", "rectangle"}, {"latency", 2}})["ok"]);
+  gm().TrapCount = 0;
+  Enter("MissLayer");
+  EXPECT_EQ(ShownAds(), Vec{"rectangle@bottom"});
+  EXPECT_TRUE(Tap("MissLayer/btn_next"));
+  for (int f = 0; f < 180 && Layer() != "RetryLayer"; ++f) game->Frames(1);
+  ASSERT_EQ(Layer(), "RetryLayer");
+  game->Advance(RetryLayer::RECTANGLE_DELAY + 0.1);
+  ASSERT_EQ(ShownAds(), Vec{"rectangle@bottom"});
+  game->Advance(2);  // the reload has landed
+  EXPECT_EQ(ShownAds(), Vec{"rectangle@bottom"}) << "the shown rectangle vanished when its reload landed";
+  // Leaving hides it, and the next reload keeps it hidden.
+  EXPECT_TRUE(Tap("RetryLayer/btn_retry"));
+  game->Advance(2.5);
+  EXPECT_EQ(ShownAds(), Vec{"banner"});
+}
+
 TEST_F(Results, TheInterstitialCountIsSharedByTheAnswerAndRetryScreens) {
   status().InterstitialCount = 2;
   gm().InterstitialCount = 0;
