@@ -91,8 +91,10 @@ class RectangleSlotManager : public SingletonComponent<Self> {
   }
   bool _meantToShow = false;  // shown by a screen and not hidden since
 
+  // A failed load while a screen shows the slot (its reload or the SDK's refresh) leaves
+  // the ad on show: setting up again would take it off the screen. The next hide reloads.
   void HandleAdFailedToLoad(const std::string& message) {
     Log::Warning("### " + this->TypeName() + ": ad failed to load: " + message);
-    if (!Trap) this->Invoke("Setup", 3.0f, [this] { Setup(); });
+    if (!Trap && !_meantToShow) this->Invoke("Setup", 3.0f, [this] { Setup(); });
   }
 };
