@@ -181,8 +181,9 @@ TEST_F(Results, LeavingAResultScreenBeforeItsTrapOpensDropsTheTrap) {
     Enter("RetryLayer");
     game->Advance(2);
     EXPECT_EQ(ShownAds(), Vec{"rectangle@bottom"}) << "the retry screen's own rectangle, no trap";
-    Enter(screen);
-    EXPECT_FALSE(layer<ClearLayer>("ClearLayer")._isTrap) << "the cleared screen's next works again";
+    Enter(screen);  // the count is 1 again: no trap is due on this visit
+    bool pending = screen == std::string("MissLayer") ? layer<MissLayer>(screen)._isTrap : layer<ClearLayer>(screen)._isTrap;
+    EXPECT_FALSE(pending) << "the dropped trap still blocks next";
   }
 }
 
@@ -351,14 +352,23 @@ TEST_P(Warp, PlaysOnlyBetweenSectionsOneAndTwoOfTheFirstTenCases) {
   EXPECT_TRUE(Tap("NextLayer/btn_next"));
   EXPECT_EQ(Active("NextLayer/warp"), c.warp);
   EXPECT_EQ(Active("NextLayer/TouchBlock"), c.warp);
+  // The warp's pieces are the answer screen's children: once the play screen is shown they
+  // are hidden with their screen, so their own switches tell whether the warp cleaned up.
+  auto switchedOn = [&](const char* name) { return game->probe().Resolve(LAYERS + "NextLayer/" + name)->activeSelf(); };
   if (c.warp) {
     game->Advance(3.7);
     EXPECT_EQ(Layer(), "NextLayer") << "the warp holds the answer screen for 3.8 s";
     EXPECT_TRUE(Active("NextLayer/warpText"));
+    game->Advance(2.95);  // 6.65 s: the play screen is up, the warp not yet cleaned up
+    EXPECT_EQ(Layer(), "PlayLayer");
+    EXPECT_TRUE(switchedOn("warp"));
+    EXPECT_TRUE(switchedOn("TouchBlock"));
+    game->Advance(0.25);
+  } else {
+    game->Advance(1.5);
   }
-  game->Advance(c.warp ? 3.2 : 1.5);
   EXPECT_EQ(Layer(), "PlayLayer");
-  EXPECT_FALSE(Active("NextLayer/warp"));
+  for (const char* name : {"warp", "warpText", "TouchBlock"}) EXPECT_FALSE(switchedOn(name)) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, Warp, ::testing::Values(WarpCase{0, 0, true}, WarpCase{0, 1, false},
