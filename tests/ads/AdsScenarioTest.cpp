@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/ads/MaxAdManager.h"
+#include "game/ads/RectangleAds.h"
 #include "game/ads/RectangleManagers.h"
 #include "game/ads/TrapSequence.h"
 #include "game/content/RemoteDataManager.h"
@@ -356,6 +357,27 @@ TEST_F(AdsGame, ADisplayFailureClearsTheRewardAndLoadsAgainAtOnce) {
   EXPECT_EQ(Count("test-reward", "displayFailed"), 1);
   EXPECT_EQ(Count("test-reward", "loaded"), 2);
   EXPECT_EQ(LayerManager::Instance()->LayerNanme, "TopLayer");
+}
+
+TEST_F(AdsGame, AnInterstitialThatFailsToDisplayIsLoadedAgainAtOnce) {
+  Set("interstitial", true, 0, true);
+  Boot();
+  Advance(1.5);
+  ASSERT_EQ(Count("test-interstitial", "loaded"), 1);
+  max().ShowInterstitial();
+  Advance(0.1);
+  EXPECT_EQ(Count("test-interstitial", "displayFailed"), 1);
+  EXPECT_EQ(Count("test-interstitial", "loaded"), 2);
+}
+
+TEST_F(AdsGame, TheNormalAndTheTrapDrawsUseTheirOwnWeights) {
+  Boot(R"("admob_ratio_2":100,"trap_admob_ratio_4":100,)");
+  Advance(2);
+  EXPECT_EQ(RectangleAds::ShowDrawnRectangle(), 1);
+  EXPECT_EQ(RectangleAds::ShowDrawnTrapRectangle(), 3);
+  Advance(0.1);
+  EXPECT_TRUE(View("rectangle", "test-rect-2@bottom").visible);
+  EXPECT_TRUE(View("rectangle", "test-rect-4@center").visible);
 }
 
 TEST_F(AdsGame, ShowingAnAdThatIsNotReadyOnlyLogs) {
