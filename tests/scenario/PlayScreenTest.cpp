@@ -276,7 +276,7 @@ void EnterFromTheList(Play& t, int stage, int section) {
   layers->SetLayer("PlayLayer");
 }
 
-TEST_F(Play, TheTitlePresentationNamesTheCaseAndLasts3_8sOnACasesFirstSectionAnd2sLater) {
+TEST_F(Play, TheTitlePresentationNamesTheCaseAndLasts3_8sOnACasesFirstSectionAnd2sLaterThenAsksItsQuestion) {
   struct Entry {
     int stage, section;
     const char* label;
@@ -294,6 +294,9 @@ TEST_F(Play, TheTitlePresentationNamesTheCaseAndLasts3_8sOnACasesFirstSectionAnd
       waited += 1.0 / 60;
     }
     EXPECT_NEAR(waited, e.seconds, 2.0 / 60);
+    // The question is the section's own.
+    auto* question = UIManager::Instance()->GetDialog("QuestionDialog")->gameObject()->Find("explane/Text");
+    EXPECT_EQ(question->GetComponent<Text>()->text, cases()[e.stage].Section[e.section].Question);
   }
 }
 

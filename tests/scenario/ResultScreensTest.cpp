@@ -7,6 +7,8 @@
 
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/content/Status.h"
 #include "game/core/GameManager.h"
@@ -332,6 +334,35 @@ TEST_F(Results, TheAttributionEventGoesOncePerDeviceForTheCampaignCase) {
     EXPECT_EQ(State()["attribution"]["events"], sent);
   }
   EXPECT_EQ(PlayerPrefs::GetInt("CPE_CLEAR_2"), 1);
+}
+
+TEST_F(Results, TheAnswerScreenShowsTheSectionsPictureAndExplanationOrItsWord) {
+  struct Entry {
+    int stage, section;
+    bool word;  // a word-entry section shows its word instead of a picture
+  };
+  for (const Entry& e : {Entry{0, 1, false}, Entry{1, 2, true}}) {
+    const Section& solved = cases()[e.stage].Section[e.section];
+    SCOPED_TRACE(solved.AnswerImage);
+    gm().SelectStageNumber = e.stage;
+    gm().SelectStageName = std::to_string(e.stage);
+    gm().CurrentSection = e.section;
+    Enter("NextLayer");
+    auto& next = layer<NextLayer>("NextLayer");
+    EXPECT_EQ(next._answerText->text, solved.Answer);
+    EXPECT_EQ(next._answerObj->activeSelf(), !e.word);
+    if (e.word) {
+      ASSERT_TRUE(next._mojiObj);
+      EXPECT_TRUE(next._mojiObj->activeSelf());
+      auto* word = next._mojiObj->GetComponent<Text>();
+      if (!word) word = next._mojiObj->Find("Text")->GetComponent<Text>();
+      EXPECT_EQ(word->text, solved.Correct);
+    } else {
+      ASSERT_TRUE(next._answerImage->sprite());
+      std::string picture = solved.AnswerImage.substr(0, solved.AnswerImage.rfind('.'));
+      EXPECT_NE(next._answerImage->sprite()->name.find(picture), std::string::npos) << next._answerImage->sprite()->name;
+    }
+  }
 }
 
 struct WarpCase {
