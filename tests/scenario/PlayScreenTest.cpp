@@ -306,7 +306,8 @@ TEST_F(Play, TheBeforePictureAndItsButtonBelongToTheFirstTenCases) {
     const char* firstPicture;
     bool beforeButton;  // on the later sections
   };
-  for (const Entry& e : {Entry{9, "case10_before", true}, Entry{10, "case11_after", false}}) {
+  // Case 10 again after case 11: its banner image and button come back.
+  for (const Entry& e : {Entry{9, "case10_before", true}, Entry{10, "case11_after", false}, Entry{9, "case10_before", true}}) {
     SCOPED_TRACE(e.firstPicture);
     for (int section : {0, 1}) {
       game->Advance(6);
@@ -318,6 +319,7 @@ TEST_F(Play, TheBeforePictureAndItsButtonBelongToTheFirstTenCases) {
             << play()._stageImage->sprite()->name;
       }
       EXPECT_EQ(play()._btnPora->activeSelf(), section > 0 && e.beforeButton) << "section " << section;
+      EXPECT_EQ(play()._pora->enabled(), e.beforeButton) << "the banner image, section " << section;
     }
   }
 }
