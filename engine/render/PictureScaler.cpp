@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -37,48 +38,53 @@ struct Premul {
 
 Premul Load(Uint32 c) {
   float a = float(c >> 24);
-  float k = a / 255.0f;
+  float k = a * (1.0f / 255.0f);
   return {a, float((c >> 16) & 0xFF) * k, float((c >> 8) & 0xFF) * k, float(c & 0xFF) * k};
 }
 
 Uint32 Store(const Premul& p) {
-  auto byte = [](float v) { return Uint32(std::lround(std::fmin(255.0f, std::fmax(0.0f, v)))); };
+  auto byte = [](float v) { return v >= 255.0f ? 255u : v <= 0.0f ? 0u : Uint32(v + 0.5f); };
   if (p.a <= 0.0f) return 0;
   float k = 255.0f / p.a;
   return byte(p.a) << 24 | byte(p.r * k) << 16 | byte(p.g * k) << 8 | byte(p.b * k);
 }
 
-// Area average, separable: rows first into a premultiplied buffer, then columns.
+// Area average, separable: each source row is read once into premultiplied channels and
+// shrunk across into a buffer, then the buffer's columns are shrunk down.
 SDL_Surface* Shrink(SDL_Surface* src, int w, int h) {
   std::vector<Span> xs = Spans(src->w, w), ys = Spans(src->h, h);
-  std::vector<Premul> rows(size_t(w) * src->h);
+  std::vector<Premul> line(src->w), rows(size_t(w) * src->h);
   for (int y = 0; y < src->h; ++y) {
     const Uint32* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+    for (int x = 0; x < src->w; ++x) line[x] = Load(in[x]);
+    Premul* out = &rows[size_t(y) * w];
     for (int x = 0; x < w; ++x) {
       Premul sum;
       const Span& s = xs[x];
-      for (size_t k = 0; k < s.weights.size(); ++k) {
-        Premul p = Load(in[s.first + int(k)]);
-        float wgt = s.weights[k];
-        sum.a += p.a * wgt, sum.r += p.r * wgt, sum.g += p.g * wgt, sum.b += p.b * wgt;
+      const Premul* p = &line[s.first];
+      for (float wgt : s.weights) {
+        sum.a += p->a * wgt, sum.r += p->r * wgt, sum.g += p->g * wgt, sum.b += p->b * wgt;
+        ++p;
       }
-      rows[size_t(y) * w + x] = sum;
+      out[x] = sum;
     }
   }
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
+  std::vector<Premul> sums(w);
   for (int y = 0; y < h; ++y) {
-    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+    std::fill(sums.begin(), sums.end(), Premul{});
     const Span& s = ys[y];
-    for (int x = 0; x < w; ++x) {
-      Premul sum;
-      for (size_t k = 0; k < s.weights.size(); ++k) {
-        const Premul& p = rows[size_t(s.first + int(k)) * w + x];
-        float wgt = s.weights[k];
-        sum.a += p.a * wgt, sum.r += p.r * wgt, sum.g += p.g * wgt, sum.b += p.b * wgt;
+    for (size_t k = 0; k < s.weights.size(); ++k) {
+      const Premul* p = &rows[size_t(s.first + int(k)) * w];
+      float wgt = s.weights[k];
+      for (int x = 0; x < w; ++x) {
+        Premul& sum = sums[x];
+        sum.a += p[x].a * wgt, sum.r += p[x].r * wgt, sum.g += p[x].g * wgt, sum.b += p[x].b * wgt;
       }
-      row[x] = Store(sum);
     }
+    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < w; ++x) row[x] = Store(sums[x]);
   }
   return out;
 }
