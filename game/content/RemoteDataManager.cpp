@@ -81,7 +81,7 @@ Routine RemoteDataManager::Download(std::string sURL) {
     AcceptMsgData(std::move(parsed.model));
     done = true;
     Log::Info("S3 Download Success");
-    if (auto* self = InstanceOrNull()) self->StartCoroutine(ContentPictures::Fetch(sURL, self->GetData()));
+    if (auto* self = Instance()) self->StartCoroutine(ContentPictures::Fetch(sURL, self->GetData()));
   } catch (const std::exception& e) {
     Log::Error(std::string("### RemoteDataManager: the document was not accepted: ") + e.what());
   }
