@@ -155,6 +155,21 @@ TEST_F(ContentLintTest, RenderDrawsTheRectangleOnTheSectionsPicture) {
   SDL_FreeSurface(s);
 }
 
+// A picture the assets lack is looked for in the pictures folder served beside the document,
+// as the game fetches it; the message says where it looked.
+TEST_F(ContentLintTest, APictureThatComesWithTheContentIsFoundInItsFolder) {
+  TempDir content;
+  json doc = Valid();
+  doc["data_android"][0]["illust"] = "live.png";
+  std::vector<LintFinding> without = ContentLint(assets.path(), content.path()).Check(doc.dump());
+  ASSERT_EQ(without.size(), 1u);
+  EXPECT_NE(without[0].message.find(content.path()), std::string::npos) << without[0].ToString();
+  EXPECT_NE(without[0].message.find(assets.path()), std::string::npos) << without[0].ToString();
+  WritePng(content.file("illust/stage/live.png"), 200, 100);
+  EXPECT_TRUE(ContentLint(assets.path(), content.path()).Check(doc.dump()).empty());
+  EXPECT_EQ(Lint(doc).size(), 1u) << "built-in pictures only without the folder";
+}
+
 // The sample content that ships with the game, against the pictures that ship with it.
 TEST(ContentLintShipped, SampleContentIsClean) {
   std::ifstream in(std::string(ZK_SOURCE_DIR) + "/content/stages.json", std::ios::binary);

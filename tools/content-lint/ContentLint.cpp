@@ -191,7 +191,7 @@ std::string ContentLint::CheckPicture(const std::string& folder, const std::stri
     return {};
   }
   if (!_pictures.Exists(*path)) {
-    Error(out, at, "no picture " + *path + ".png under assets/");
+    Error(out, at, "no picture " + *path + ".png in " + _pictures.Searched());
     return {};
   }
   if (std::string why; !_pictures.SizeOf(*path, &why)) {

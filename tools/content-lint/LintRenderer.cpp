@@ -28,7 +28,7 @@ LintRenderer::Result LintRenderer::Render(std::string_view documentText, const s
   if (!remote) return result;
   std::error_code ec;
   std::filesystem::create_directories(outDir, ec);
-  PictureFiles pictures(_root);
+  PictureFiles pictures(_root, _content);
   for (const Data& data : RemoteDataBlocks::GetData(*remote)) {
     for (const Section& section : data.Section) {
       const bool word = !section.Correct.empty();

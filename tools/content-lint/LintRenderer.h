@@ -15,11 +15,13 @@ class LintRenderer {
     std::vector<std::string> problems;
   };
 
-  explicit LintRenderer(std::string assetsRoot) : _root(std::move(assetsRoot)) {}
+  explicit LintRenderer(std::string assetsRoot, std::string contentPictures = "")
+      : _root(std::move(assetsRoot)), _content(std::move(contentPictures)) {}
 
   // The document must already read into the model (run the checks first).
   Result Render(std::string_view documentText, const std::string& outDir) const;
 
  private:
   std::string _root;
+  std::string _content;
 };
