@@ -112,6 +112,15 @@ const BrokenCase BROKEN[] = {
      LintFinding::Level::Warning, "status_android.admob_ratio"},
     {"tiny rectangle", [](json& d) { d["data_android"][0]["section"][0]["answer_w"] = 40; },
      LintFinding::Level::Warning, "data_android[0].section[0].answer_w"},
+    {"case numbered out of order in the data copy", [](json& d) { d["data"][0]["stageId"] = 2; },
+     LintFinding::Level::Error, "data[0].stageId"},
+    {"tap section given a word", [](json& d) {
+       auto& s = d["data_android"][0]["section"][0];
+       s["correct"] = "とけい";
+       s["question_image"] = "q2.png";
+       for (int k = 0; k < 10; ++k) s["w" + std::to_string(k + 1)] = d["data_android"][0]["section"][1]["w" + std::to_string(k + 1)];
+     },
+     LintFinding::Level::Warning, "data_android[0].section[0].correct"},
 };
 }  // namespace
 
@@ -168,6 +177,20 @@ TEST_F(ContentLintTest, APictureThatComesWithTheContentIsFoundInItsFolder) {
   WritePng(content.file("illust/stage/live.png"), 200, 100);
   EXPECT_TRUE(ContentLint(assets.path(), content.path()).Check(doc.dump()).empty());
   EXPECT_EQ(Lint(doc).size(), 1u) << "built-in pictures only without the folder";
+}
+
+TEST(LintFindingText, NamesTheCaseAndSectionAsAWriterNumbersThem) {
+  struct {
+    const char* path;
+    const char* where;
+  } cases[] = {{"data_android[20].section[1].answer_x", "case 21, section 2"},
+               {"data[0].stageId", "case 1"},
+               {"data_android[3]", "case 4"},
+               {"status_android.admob_ratio", ""},
+               {"data_android[x].section[1]", ""}};
+  for (const auto& c : cases) EXPECT_EQ((LintFinding{LintFinding::Level::Error, c.path, "m"}.Where()), c.where) << c.path;
+  EXPECT_EQ((LintFinding{LintFinding::Level::Warning, "data_android[20].section[1].answer_w", "small"}.ToString()),
+            "warning: data_android[20].section[1].answer_w (case 21, section 2): small");
 }
 
 // The sample content that ships with the game, against the pictures that ship with it.
