@@ -164,6 +164,24 @@ TEST_F(ContentLintTest, RenderDrawsTheRectangleOnTheSectionsPicture) {
   SDL_FreeSurface(s);
 }
 
+// --case writes that case's sections only; a rectangle under the least size is drawn in magenta.
+TEST_F(ContentLintTest, RenderOfOneCaseMarksARectangleThatBreaksARule) {
+  TempDir out;
+  json doc = Valid();
+  doc["data_android"][0]["section"][0]["answer_w"] = 40;  // x 30..70
+  EXPECT_TRUE(LintRenderer(assets.path()).Render(doc.dump(), out.path(), 2).written.empty());
+  ASSERT_EQ(LintRenderer(assets.path()).Render(doc.dump(), out.path(), 1).written.size(), 2u);
+  SDL_Surface* s = IMG_Load(out.file("case01_section1.png").c_str());
+  ASSERT_NE(s, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  Uint8 red, green, blue, alpha;
+  SDL_GetRGBA(static_cast<Uint32*>(rgba->pixels)[40 * rgba->pitch / 4 + 31], rgba->format, &red, &green, &blue, &alpha);
+  EXPECT_EQ(red, 255);
+  EXPECT_EQ(green, 0);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(s);
+}
+
 // A picture the assets lack is looked for in the pictures folder served beside the document,
 // as the game fetches it; the message says where it looked.
 TEST_F(ContentLintTest, APictureThatComesWithTheContentIsFoundInItsFolder) {

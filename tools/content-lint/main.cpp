@@ -54,11 +54,14 @@ int main(int argc, char** argv) {
   std::string renderDir;
   std::vector<std::string> logs;
   std::string pictures;
+  int onlyCase = 0;
   app.add_option("document", document, "the content document (JSON)")->required();
   app.add_option("--pictures", pictures, "the pictures folder served beside the document (default: the "
                                          "document's folder's pictures/, when it exists)");
   app.add_option("--assets", assets, "the game's assets folder")->capture_default_str();
   app.add_option("--render", renderDir, "write every section's picture with its answer rectangle here");
+  app.add_option("--case", onlyCase, "with --render: write only this case's sections (its number, 1 for the first)")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--heatmap", logs, "players' analytics logs: print every section's answers (and with --render "
                                     "write their heatmaps)");
   CLI11_PARSE(app, argc, argv);
@@ -87,7 +90,7 @@ int main(int argc, char** argv) {
   std::cout << "content-lint: " << errors << " error(s), " << warnings << " warning(s)\n";
 
   if (!renderDir.empty() && logs.empty()) {
-    LintRenderer::Result rendered = LintRenderer(assets, pictures).Render(text.str(), renderDir);
+    LintRenderer::Result rendered = LintRenderer(assets, pictures).Render(text.str(), renderDir, onlyCase);
     for (const std::string& p : rendered.problems) std::cout << "render: " << p << "\n";
     std::cout << "content-lint: " << rendered.written.size() << " picture(s) written to " << renderDir << "\n";
   }
