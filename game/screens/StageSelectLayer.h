@@ -18,6 +18,8 @@ class StageSelectLayer : public LayerBase, public LayoutFields {
  public:
   using StageStatus = ::StageStatus;
   static constexpr const char* CANVAS_SCROLLVIEW_PATH = "ScrollView/Viewport/Content/";
+  // The title of a case whose pictures are still being fetched.
+  static constexpr const char* LOADING_TEXT = "読み込み中…";
 
   void Create() override;
   void Initialize() override;

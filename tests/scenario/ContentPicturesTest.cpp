@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -169,6 +171,31 @@ TEST_F(ContentPicturesTest, APictureTheGameWouldNotReadLeavesItsCaseLocked) {
     auto lock = game->Do({{"cmd", "find"}, {"path", "Canvas/Layers/StageSelectLayer/ScrollView/Viewport/Content/20/Button/lock"}});
     EXPECT_TRUE(lock.value("active", false)) << "shown locked on the case list";
   }
+}
+
+TEST_F(ContentPicturesTest, TheCaseListShowsTheCaseLoadingUntilItsPicturesArrive) {
+  ScriptedServer server;
+  std::atomic<bool> release{false};
+  // The illustration is held back until the test lets it go.
+  server.server().Get(std::string("/live/pictures/") + AFTER + ".png", [&](const httplib::Request&, httplib::Response& res) {
+    for (int i = 0; i < 500 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    res.set_content(PictureBytes("illust/stage/case02_after"), "image/png");
+  });
+  Serve(server);
+  game = std::make_unique<GameHarness>(server.url("/live/stages.json"), data.path(), 450, 800);
+  ASSERT_TRUE(game->FramesUntilContent());
+  game->Advance(1.5);
+  LayerManager::Instance()->SetLayer("StageSelectLayer");
+  game->Advance(1);
+  const std::string item = "Canvas/Layers/StageSelectLayer/ScrollView/Viewport/Content/20/Button/";
+  EXPECT_EQ(PicturesOf21(), "loading");
+  EXPECT_EQ(game->Do({{"cmd", "find"}, {"path", item + "title_text"}})["text"], "読み込み中…");
+  EXPECT_TRUE(game->Do({{"cmd", "find"}, {"path", item + "lock"}}).value("active", false));
+  release = true;
+  game->Do({{"cmd", "settle"}, {"timeout", 20}});
+  game->Frames(2);
+  EXPECT_EQ(PicturesOf21(), "ready");
+  EXPECT_EQ(game->Do({{"cmd", "find"}, {"path", item + "title_text"}})["text"], "第二十一の事件　届いた絵");
 }
 
 TEST_F(ContentPicturesTest, APictureChangedOnTheServerIsFetchedAgain) {
