@@ -111,7 +111,8 @@ Routine ContentPictures::Fetch(std::string documentUrl, std::vector<Data> cases)
   bool fromFile = documentUrl.rfind("file:", 0) == 0;
   std::vector<std::shared_ptr<HttpRequest>> requests;
   for (const std::string& path : wanted) {
-    if (_states.count(path) == 0 || _states[path] != State::Ready) Set(path, State::Loading);
+    // A kept copy serves while the server is asked again.
+    if (_states.count(path) == 0 || _states[path] != State::Ready) Set(path, Kept(path) ? State::Ready : State::Loading);
     requests.push_back(HttpRequest::Get(UrlFor(documentUrl, path), HttpOptions().AllowFile(fromFile)));
   }
   const auto* all = &requests;

@@ -196,6 +196,16 @@ TEST_F(ContentPicturesTest, TheCaseListShowsTheCaseLoadingUntilItsPicturesArrive
   game->Frames(2);
   EXPECT_EQ(PicturesOf21(), "ready");
   EXPECT_EQ(game->Do({{"cmd", "find"}, {"path", item + "title_text"}})["text"], "第二十一の事件　届いた絵");
+
+  // The next start asks the server again; the kept copy serves meanwhile.
+  release = false;
+  game.reset();
+  game = std::make_unique<GameHarness>(server.url("/live/stages.json"), data.path(), 450, 800);
+  ASSERT_TRUE(game->FramesUntilContent());
+  game->Advance(1.5);
+  EXPECT_EQ(PicturesOf21(), "ready");
+  EXPECT_TRUE(Play21()["ok"]);
+  release = true;
 }
 
 TEST_F(ContentPicturesTest, APictureChangedOnTheServerIsFetchedAgain) {
