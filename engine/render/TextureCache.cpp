@@ -165,7 +165,8 @@ TextureCache::Use TextureCache::Get(const Picture* p, int w, int h, bool grey) {
     if (c.width == w && c.height == h) copy = &c;
   if (!copy && moving) {
     copy = Source(e, w, h, p->width(), p->height());
-    if (!copy) copy = Build(e, p, std::max(w, p->width()), std::max(h, p->height()), grey);
+    // A copy at the picture's own size holds all its detail: any moving size is stretched from it.
+    if (!copy) copy = Build(e, p, p->width(), p->height(), grey);
   }
   if (!copy) copy = Build(e, p, w, h, grey);
   if (!copy) {
