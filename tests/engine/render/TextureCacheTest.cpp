@@ -75,7 +75,9 @@ TEST_F(TextureCacheTest, APictureDrawnAtTwoSteadySizesHasACopyAtEach) {
   for (int frame = 0; frame < 5; ++frame) {
     c.Get(pic.get(), 40, 30, false);
     TextureCache::Use big = c.Get(pic.get(), 180, 135, false);
-    if (frame > 0) EXPECT_TRUE(big.exactSize) << frame;
+    if (frame > 0) {
+      EXPECT_TRUE(big.exactSize) << frame;
+    }
     c.EndFrame();
   }
   int decodes = pic->decodes();
