@@ -26,9 +26,7 @@ bool UiProbe::TapObject(const std::string& path) {
   if (!info.exists || !info.activeInHierarchy) return false;
   Vector2 screen = _input.ReferenceToScreen(info.reference.center());
   GameObject* target = Resolve(path);
-  GameObject* hit = _input.events().Raycast(screen);
-  bool ok = false;
-  for (GameObject* g = hit; g && !ok; g = g->parent()) ok = g == target;
+  bool ok = _input.Hits(screen, target);
   _input.Down(screen);
   _input.Up(screen);
   return ok;
