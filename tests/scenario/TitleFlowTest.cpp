@@ -165,11 +165,18 @@ struct Title : ::testing::Test {
 
 // ---- title ----
 
-TEST_F(Title, AStartPressBeforeTheGameIsReadyIsIgnored) {
+TEST_F(Title, AStartPressBeforeTheGameIsReadyIsIgnoredAndTheButtonSaysItIsLoading) {
   game = std::make_unique<GameHarness>(ContentUrl(), "", 450, 800);
   game->Frames(2);
   ASSERT_FALSE(gm().LoadDone);
+  EXPECT_EQ(TextOf(TOP + "btn_start/txt_start"), "読み込み中…");
   game->State();
+  // Held down, the button keeps its size: it shows no pressed look for a press that does nothing.
+  float width = Find(TOP + "btn_start")["rect"]["w"];
+  game->Do({{"cmd", "press"}, {"path", TOP + "btn_start"}});
+  game->Advance(0.2);
+  EXPECT_FLOAT_EQ(Find(TOP + "btn_start")["rect"]["w"].get<float>(), width);
+  game->Do({{"cmd", "release"}, {"path", TOP + "btn_start"}});
   Tap(TOP + "btn_start");
   game->Advance(0.5);
   auto s = game->State();
@@ -180,6 +187,7 @@ TEST_F(Title, AStartPressBeforeTheGameIsReadyIsIgnored) {
   // Once ready, the same press starts the prologue.
   ASSERT_TRUE(game->FramesUntilContent());
   game->Advance(1.5);
+  EXPECT_EQ(TextOf(TOP + "btn_start/txt_start"), "スタート");
   Tap(TOP + "btn_start");
   EXPECT_EQ(Layer(), "TutorialLayer");
   s = game->State();
