@@ -13,7 +13,7 @@ class RetryLayer : public LayerBase, public LayoutFields {
  public:
   static constexpr float RECTANGLE_DELAY = 0.5f;
   static constexpr float REWARD_DELAY = 0.5f;
-  static constexpr const char* ANSWER_MESSAGE = "動画を再生すると答えを見ることができます。動画をみますか?";
+  static constexpr const char* ANSWER_MESSAGE = "動画を再生すると答えを見ることができます。動画をみますか？";
 
   void Create() override;
   void Initialize() override;

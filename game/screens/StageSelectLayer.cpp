@@ -1,6 +1,7 @@
 #include "game/screens/StageSelectLayer.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/SystemNotice.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -172,7 +173,11 @@ void StageSelectLayer::OnPointerClickBtnListItem(const std::string& itemName) {
   }
   gm->CurrentSection = 0;
   GameObject* lock = ItemChild(itemName, "Button/lock");
-  if (lock && lock->activeSelf()) return;
+  // A locked case says why it does not open (the phone build gave only the click).
+  if (lock && lock->activeSelf()) {
+    SystemNotice::Show(LOCKED_NOTICE);
+    return;
+  }
 
   auto* ui = UIManager::Instance();
   if (ui && ui->OverFade) {

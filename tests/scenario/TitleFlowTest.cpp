@@ -318,7 +318,7 @@ TEST_F(Title, AnUnknownStatusIsShownLockedAndWrittenBack) {
   EXPECT_EQ(TextOf(LIST + "stage_text"), "3/" + std::to_string(gm().GetAllStageCount()));
 }
 
-TEST_F(Title, ALockedTapSetsTheSelectionAndDoesNothingElse) {
+TEST_F(Title, ALockedTapSetsTheSelectionAndSaysWhyTheCaseIsLocked) {
   Boot();
   LayerManager::Instance()->SetLayer("StageSelectLayer");
   game->State();
@@ -334,6 +334,8 @@ TEST_F(Title, ALockedTapSetsTheSelectionAndDoesNothingElse) {
   EXPECT_EQ(gm().SelectStageNumber, 2);
   EXPECT_EQ(gm().CurrentSection, 0);
   EXPECT_EQ(UIManager::Instance()->OverFade->enabled(), fadeBefore);
+  EXPECT_TRUE(s["share"]["notice"]["showing"]);
+  EXPECT_EQ(s["share"]["notice"]["text"], "前の事件を解決すると開きます");
 }
 
 TEST_F(Title, AnOpenTapPreparesThePlayScreenAfterAThirdOfASecondAndShowsItSoonAfter) {
