@@ -257,14 +257,15 @@ def results():
                       NAVY_MID, "none", opacity=0.7))
     b += pinstripe_bg(W, H, "none", "none")[1:] if False else []
     b += [circle(375, 330, 170, NAVY, BRASS, 8), circle(375, 330, 150, "none", BRASS_DARK, 3)]
-    b.append(caption_text(375, 372, "正解！", 120))
+    # Sized to sit inside the badge's inner ring (300 across) with room to spare.
+    b.append(caption_text(375, 362, "正解！", 88))
     b += [rect(18, 18, W - 36, H - 36, "none", BRASS_DARK, 6, rx=10), rect(30, 30, W - 60, H - 60, "none", BRASS, 2, rx=6)]
     put("Image/layer/result/clear/bg", W, H, b, "cleared screen background with the caption 正解！ (y 160-500)")
     put("Image/layer/result/clear/btn_close", 300, 100, plate(300, 100, "brass", "next"), "cleared screen next plate (caption room x 100-290)")
     # missed
     b = pinstripe_bg(W, H, "#0d1429", NAVY_DEEP)
     b += [circle(375, 330, 170, NAVY_DEEP, RED, 8), circle(375, 330, 150, "none", RED_DARK, 3)]
-    b.append(caption_text(375, 358, "不正解…", 76, "#e7877f"))
+    b.append(caption_text(375, 352, "不正解…", 60, "#e7877f"))
     put("Image/layer/result/miss/bg", W, H, b, "missed screen background with the caption 不正解… (y 160-500)")
     put("Image/layer/result/miss/btn_close", 300, 100, plate(300, 100, "navy", "next"), "missed screen next plate")
     # retry
