@@ -97,9 +97,8 @@ def popup(w, h):
            path("M6 30 Q6 6 30 6 L%d 6 Q%d 6 %d 30 L%d 110 L6 110 Z" % (w - 30, w - 6, w - 6, w - 6),
                 NAVY, OUT, 5),
            line(24, 96, w - 24, 96, BRASS, 3)]
-    # paper lines under the title band: a casebook page
-    for y in range(170, h - 60, 56):
-        out.append(line(44, y, w - 44, y, PAPER_DARK, 2))
+    # The paper's rules are drawn by the game over each dialog's text (RuledLines in the scene
+    # files), at the text's own row pitch: rules baked in here could not match every text.
     return out
 
 
@@ -284,8 +283,7 @@ def results():
     put("Image/layer/result/next/btn_next", 300, 100, plate(300, 100, "brass", "next"), "next plate")
     ex = [rect(4, 10, 682, 346, OUT, "none", rx=18), rect(4, 4, 682, 346, PAPER, OUT, 5, rx=18),
           rect(18, 18, 654, 318, "none", PAPER_SHADE, 3, rx=10)]
-    for y in range(70, 330, 50):
-        ex.append(line(36, y, 654, y, PAPER_DARK, 2))
+    # the rules follow the explanation's rows: RuledLines in the scene file
     put("Image/layer/result/next/explane_bg", 690, 360, ex, "paper panel behind the explanation text")
     wa = answer_word_plate()
     put("Image/layer/result/next/mojiire_bg", 600, 160, wa, "plate behind the answer word of a word-entry section")
