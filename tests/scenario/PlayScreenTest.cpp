@@ -324,6 +324,20 @@ TEST_F(Word, TheConfirmationLeavesTheFilledSlotsAndTheBannerInView) {
   EXPECT_LE(summaryBottom, 1334 - 100);
 }
 
+// A filled slot's character stands on the slot's underline instead of running through it:
+// its box ends above the line (drawn 64 to 68 of the slot's 84 units from its top).
+TEST_F(Word, AFilledSlotsCharacterStandsAboveItsUnderline) {
+  Ready(1, 2);
+  Tap(TilePath(1));
+  for (int n = 1; n <= 3; ++n) {
+    auto slot = game->Do({{"cmd", "find"}, {"path", SlotPath(n)}})["rect"];
+    auto text = game->Do({{"cmd", "find"}, {"path", SlotPath(n) + "/Text"}})["rect"];
+    float underlineTop = slot["y"].get<float>() + slot["h"].get<float>() * 64 / 84;
+    EXPECT_LE(text["y"].get<float>() + text["h"].get<float>(), underlineTop) << "slot " << n;
+    EXPECT_GE(text["y"].get<float>(), slot["y"].get<float>()) << "slot " << n;
+  }
+}
+
 TEST_F(Word, TilesFillTheFirstEmptySlotAndGiveBackTheirStrings) {
   Ready(1, 2);  // しつじ from た し め つ ぬ い じ き ど お
   auto s = State()["play"];
