@@ -10,6 +10,7 @@
 #include "engine/app/UiSystem.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/automation/CommandArgs.h"
+#include "engine/automation/UiCheck.h"
 #include "engine/automation/UiProbe.h"
 #include "engine/core/Log.h"
 
@@ -86,6 +87,14 @@ void RegisterUiCommands(AutomationDriver& driver, UiSystem& ui) {
     auto pressed = ui.TakeKeyPresses();
     return {{"pressed", pressed.empty() ? nlohmann::json() : nlohmann::json(pressed.front())},
             {"fullScreen", ui.fullScreen()}};
+  });
+  // What does not fit on screen now (UiCheck, then the game's own rules); runs no frame.
+  driver.AddCommand("ui_check", [probe, &ui, &driver](const nlohmann::json&) -> nlohmann::json {
+    nlohmann::json findings = nlohmann::json::array();
+    for (const auto& f : UiCheck(*ui.input()).Run())
+      findings.push_back({{"kind", f.kind}, {"path", f.path}, {"detail", f.detail}});
+    for (const auto& rule : driver.checkRules()) rule(findings);
+    return {{"findings", findings}};
   });
   driver.AddCommand("resize", [&ui, &app](const nlohmann::json& c) -> nlohmann::json {
     int width = CommandArgs::Int(c, "width", UiSystem::MIN_SIDE, UiSystem::MAX_SIDE);
