@@ -13,6 +13,7 @@
 #include "game/dialogs/QandADialog.h"
 #include "game/dialogs/QuestionDialog.h"
 #include "game/dialogs/QuestionImageDialog.h"
+#include "game/dialogs/EndingDialog.h"
 #include "game/dialogs/ReviewDialog.h"
 #include "game/dialogs/StartDialog.h"
 #include "game/dialogs/TrapDialog.h"
@@ -96,6 +97,7 @@ void RegisterScreenTypes() {
 
   ComponentRegistry::Register<ConfigDialog>("ConfigDialog");
   ComponentRegistry::Register<ReviewDialog>("ReviewDialog");
+  ComponentRegistry::Register<EndingDialog>("EndingDialog");
   ComponentRegistry::Register<NetworkDialog>("NetworkDialog");
   ComponentRegistry::Register<OffLineDialog>("OffLineDialog");
   ComponentRegistry::Register<HintDialog>("HintDialog");

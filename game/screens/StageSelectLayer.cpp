@@ -14,6 +14,7 @@
 #include "game/content/ContentPicture.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
+#include "game/dialogs/EndingDialog.h"
 #include "game/screens/PlayEntry.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/SoundManager.h"
@@ -65,6 +66,10 @@ void StageSelectLayer::Create() {
   if (!_contentRectTransform || !_selectImage || !_clearText)
     Log::Error("StageSelectLayer: the scene lacks the list content, \"SelectImage\" or \"stage_text\"");
   SetPointerClick("btn_setting", [this] { OnPointerBtnConfig(); });
+  SetPointerClick("btn_ending", [] {
+    PlayClick();
+    EndingDialog::Open();
+  });
   SetPointerClick("btn_back", [] {
     PlayClick();
     if (auto* layers = LayerManager::Instance()) layers->ChangeLayer("TopLayer", true);
@@ -107,6 +112,9 @@ void StageSelectLayer::Initialize() {
   for (int i = 0; i < _stageNum; ++i) RefreshItem(i);
   if (_clearText && gm)
     _clearText->text = std::to_string(gm->GetAllSectionClearCount()) + "/" + std::to_string(gm->GetAllStageCount());
+  // Every case solved: the casebook's last page, by itself the first time, then from its button.
+  if (GameObject* ending = gameObject()->Find("btn_ending")) ending->SetActive(EndingDialog::AllSolved());
+  EndingDialog::OfferOnce();
 }
 
 GameObject* StageSelectLayer::ItemChild(const std::string& itemName, const std::string& child) const {

@@ -338,6 +338,39 @@ TEST_F(Title, ALockedTapSetsTheSelectionAndSaysWhyTheCaseIsLocked) {
   EXPECT_EQ(s["share"]["notice"]["text"], "前の事件を解決すると開きます");
 }
 
+// Every case solved: the case list opens the ending once, and its button opens it again.
+TEST_F(Title, TheCaseListShowsTheEndingOnceEveryCaseIsSolvedAndKeepsItReachable) {
+  Boot();
+  LayerManager::Instance()->SetLayer("StageSelectLayer");
+  game->Advance(1);
+  EXPECT_FALSE(Shown(LIST + "btn_ending"));
+  EXPECT_TRUE(game->State()["dialogs"].empty());
+
+  for (auto& record : gm().levelSaveDataList) record->status = 2;
+  LayerManager::Instance()->SetLayer("TopLayer");
+  LayerManager::Instance()->SetLayer("StageSelectLayer");
+  game->Advance(1);
+  EXPECT_EQ(game->State()["dialogs"], nlohmann::json::parse(R"(["EndingDialog"])"));
+  EXPECT_TRUE(Shown(LIST + "btn_ending"));
+  Tap("Canvas/Dialogs/EndingDialog/btn_share");
+  game->Advance(1.5);
+  auto attempts = game->State()["share"]["attempts"];
+  ASSERT_EQ(attempts.size(), 1u);
+  EXPECT_NE(attempts[0]["text"].get<std::string>().find("すべて解決"), std::string::npos);
+  Tap("Canvas/Dialogs/EndingDialog/btn_close");
+  game->Advance(1);
+  EXPECT_TRUE(game->State()["dialogs"].empty());
+
+  // Shown once: entering the list again does not open it; the button does.
+  LayerManager::Instance()->SetLayer("TopLayer");
+  LayerManager::Instance()->SetLayer("StageSelectLayer");
+  game->Advance(1);
+  EXPECT_TRUE(game->State()["dialogs"].empty());
+  Tap(LIST + "btn_ending");
+  game->Advance(1);
+  EXPECT_EQ(game->State()["dialogs"], nlohmann::json::parse(R"(["EndingDialog"])"));
+}
+
 TEST_F(Title, AnOpenTapPreparesThePlayScreenAfterAThirdOfASecondAndShowsItSoonAfter) {
   Boot();
   gm().CurrentSection = 2;
