@@ -14,6 +14,7 @@
 #include "game/dialogs/QuestionDialog.h"
 #include "game/dialogs/QuestionImageDialog.h"
 #include "game/dialogs/EndingDialog.h"
+#include "game/ui/AdFrame.h"
 #include "game/dialogs/ReviewDialog.h"
 #include "game/dialogs/StartDialog.h"
 #include "game/dialogs/TrapDialog.h"
@@ -95,6 +96,7 @@ void RegisterScreenTypes() {
   Reg::RegisterMethod("WordController", "SelectEvent", [](Component& c) { static_cast<WordController&>(c).SelectEvent(); });
   Reg::RegisterMethod("WordController", "AnswerEvent", [](Component& c) { static_cast<WordController&>(c).AnswerEvent(); });
 
+  ComponentRegistry::Register<AdFrame>("AdFrame");
   ComponentRegistry::Register<ConfigDialog>("ConfigDialog");
   ComponentRegistry::Register<ReviewDialog>("ReviewDialog");
   ComponentRegistry::Register<EndingDialog>("EndingDialog");
