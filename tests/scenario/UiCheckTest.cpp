@@ -24,6 +24,7 @@ struct Walk {
   void Check(const std::string& where) {
     auto a = game->Do({{"cmd", "ui_check"}});
     ASSERT_TRUE(a["ok"]) << a.dump();
+    // ZK_UI_CHECK_TRACE=1 prints where the walk stands at each look.
     if (getenv("ZK_UI_CHECK_TRACE")) std::printf("%s %s: %s\n", size.c_str(), where.c_str(), (game->State()["layer"].dump() + game->State()["dialogs"].dump()).c_str());
     for (auto& f : a["findings"])
       findings.push_back(size + " " + where + ": " + f["kind"].get<std::string>() + " " + f["path"].get<std::string>() +
@@ -90,6 +91,14 @@ TEST(UiCheck, EveryScreenAndDialogFitsAtEachWindowSize) {
     walk.Tap("Canvas/Layers/StageSelectLayer/ScrollView/Viewport/Content/2/Button", 0.5);
     walk.Check("locked case");
 
+    walk.Play(0, 1);
+    walk.CloseDialogs();
+    walk.game->Do({{"cmd", "tap_picture"}, {"x", 5}, {"y", 5}});
+    walk.game->Advance(3);
+    walk.Check("missed");
+    walk.Key("Return", 2);
+    walk.Check("retry");
+
     walk.Play(1, 2);
     walk.CloseDialogs();
     walk.Check("word entry");
@@ -102,6 +111,16 @@ TEST(UiCheck, EveryScreenAndDialogFitsAtEachWindowSize) {
     walk.game->Do({{"cmd", "call"}, {"op", "CheckNetwork"}});
     walk.game->Advance(1);
     walk.Check("no-connection notice");
+    walk.game->Do({{"cmd", "network"}, {"online", true}});
+    walk.CloseDialogs();
+
+    for (size_t c = 0; c < doc["data"].size(); ++c)
+      walk.game->Do({{"cmd", "call"}, {"op", "LevelCompleted"}, {"level", c}});
+    walk.Key("Escape", 2);
+    // Shown by itself once per player (the preferences of this process may have seen it):
+    // else from the case list's ending button.
+    if (walk.game->State()["dialogs"].empty()) walk.Tap("Canvas/Layers/StageSelectLayer/btn_ending");
+    walk.Check("ending");
     all.insert(all.end(), walk.findings.begin(), walk.findings.end());
   }
   std::string report;
