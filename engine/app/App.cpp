@@ -53,7 +53,7 @@ void App::Frame(float seconds) {
 }
 
 void App::Advance(int frames) {
-  for (int i = 0; i < frames && !_quit; ++i) Frame(1.0f / 60.0f);
+  for (int i = 0; i < frames && !quitRequested(); ++i) Frame(1.0f / 60.0f);
 }
 
 void App::Background() { _scene->RequestPause(true); }
@@ -67,7 +67,7 @@ void App::Teardown() {
 
 void App::RunRealTime(bool pollEvents) {
   using clock = std::chrono::steady_clock;
-  while (!_quit) {
+  while (!quitRequested()) {
     auto start = clock::now();
     RealTimeStep(pollEvents);
     int fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : 60;
@@ -89,7 +89,7 @@ void App::RealTimeStep(bool pollEvents) {
       }
       for (auto& h : _eventHandlers) h(e);
     }
-    if (_quit) return;
+    if (quitRequested()) return;
   }
   double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
   float dt = _lastStepSeconds < 0 ? 0.0f : static_cast<float>(now - _lastStepSeconds);

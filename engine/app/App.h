@@ -46,7 +46,7 @@ class App {
   // own (the browser's animation frames).
   void RealTimeStep(bool pollEvents);
   void RequestQuit() { _quit = true; }
-  bool quitRequested() const { return _quit; }
+  bool quitRequested() const { return _quit || _scene->quitRequested(); }
 
   void Background();
   void Foreground();
