@@ -16,7 +16,7 @@ add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
-list(FILTER ENGINE_SOURCES EXCLUDE REGEX ".*/engine/(net/HttpClient|net/HttpRequest|render/FontFamilyLookup|platform/ShareTarget|platform/Reachability|audio/MixerLibrary)\\.cpp$")
+list(FILTER ENGINE_SOURCES EXCLUDE REGEX ".*/engine/(net/HttpClient|net/HttpRequest|render/FontFamilyLookup|platform/ShareTarget|platform/Reachability|platform/DesktopNotifier|audio/MixerLibrary)\\.cpp$")
 add_library(zk_engine STATIC ${ENGINE_SOURCES})
 target_include_directories(zk_engine BEFORE PUBLIC ${CMAKE_SOURCE_DIR}/web/compat)
 target_include_directories(zk_engine PUBLIC ${CMAKE_SOURCE_DIR})
