@@ -149,10 +149,11 @@ int LongText(const std::string& dir, const std::string& name) {
                  layers.SetLayer("StageSelectLayer");
                  game.Frames(1);
                }));
-  // The play screen's title presentation of the first case, as the case list starts it.
+  // The play screen's title presentation of the first case, as the case list starts it, to
+  // the question.
   bench::Print("title_play_ms", CpuOf([&] {
                  game.harness.Do({{"cmd", "call"}, {"op", "Play"}, {"case", 0}});
-                 game.Frames(30);
+                 game.Frames(300);
                }));
   bench::Print("title_peak_mb", bench::StatusMb("VmHWM"));
   return 0;
@@ -266,7 +267,7 @@ int Table(int rounds, const std::string& dir) {
     }
   }
   std::printf("| one case title | ordinary | 100,000 characters | 500,000 characters | 500,000 against ordinary | target |\n|---|---|---|---|---|---|\n");
-  const char* textNames[] = {"case list opened, first frame", "play screen's title shown (30 frames)", "peak memory"};
+  const char* textNames[] = {"case list opened, first frame", "play screen's title presentation (5 s of frames)", "peak memory"};
   const char* units[] = {" ms", " ms", " MB"};
   for (int i = 0; i < 3; ++i) {
     std::printf("| %s | %s |", textNames[i], Shown(Of(tv[0][textKeys[i]]), units[i]).c_str());
