@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -92,7 +93,8 @@ void Text::Draw(UiPainter& painter, const UiNode& node) const {
   Color c = EffectiveColor(node);
   // Lines below the box are left out; the last one shown then ends with the ellipsis.
   Line last;
-  if (count > 0 && count < lines.size()) {
+  if (count > 0 && std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(std::min(count, lines.size())), lines.end(),
+                               [](const Line& l) { return !l.text.empty(); })) {
     TextMetrics& m = TextMetrics::Current();
     last = Ellipsized(LineBreaker::Decode(lines[count - 1].text), local.width,
                       [&](char32_t ch) { return m.Advance(font, fontSize, ch); });

@@ -83,7 +83,7 @@ void StageSelectLayer::CreateList() {
   const auto* cases = Cases();
   _stageNum = cases ? static_cast<int>(cases->size()) : 0;
   if (!_contentRectTransform) return;
-  BindVisible(true);
+  GrowPool(static_cast<size_t>(RowsAroundView().count));
   _isFirstCreateDone = true;
   if (GameObject* placeholder = gameObject()->Find("StageItemList"))
     if (Scene* s = scene()) s->Destroy(placeholder);
@@ -108,16 +108,23 @@ void StageSelectLayer::GrowPool(size_t count) {
     // The item is named by the case it shows at the moment of the tap.
     if (!ControlWiring::Pointer(*go, "Button", CustomClickEvent::CallbackType::PointerClick,
                                 [this, go] { OnPointerClickBtnListItem(go->name()); }))
-      Log::Warning("対象のUIが見つかりません.:" + std::string(CANVAS_SCROLLVIEW_PATH) + "/Button");
+      Log::Warning("対象のUIが見つかりません.:" + std::string(CANVAS_SCROLLVIEW_PATH) + Listitem + "/Button");
     _items.push_back(item);
   }
 }
 
+VisibleRows StageSelectLayer::RowsAroundView() const {
+  float viewHeight = _viewport ? _viewport->rect().height : _itemSpacing * 5;
+  float scrolled = _contentRectTransform ? _contentRectTransform->anchoredPosition.y : 0;
+  // Never more rows than the document has cases (a scroll before the first entry finds none).
+  const auto* cases = Cases();
+  int rows = std::min(_stageNum, cases ? static_cast<int>(cases->size()) : 0);
+  return VisibleRows::Of(rows, _itemSpacing, scrolled, viewHeight, MARGIN_ROWS);
+}
+
 void StageSelectLayer::BindVisible(bool all) {
   if (!_contentRectTransform) return;
-  float viewHeight = _viewport ? _viewport->rect().height : _itemSpacing * 5;
-  VisibleRows rows = VisibleRows::Of(_stageNum, _itemSpacing, _contentRectTransform->anchoredPosition.y,
-                                     viewHeight, MARGIN_ROWS);
+  VisibleRows rows = RowsAroundView();
   GrowPool(static_cast<size_t>(rows.count));
   size_t pool = std::min(_items.size(), static_cast<size_t>(rows.count));
   _rows = {rows.first, static_cast<int>(pool)};

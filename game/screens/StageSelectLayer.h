@@ -64,6 +64,8 @@ class StageSelectLayer : public LayerBase, public LayoutFields {
   // Rows kept made above and below the view.
   static constexpr int MARGIN_ROWS = 2;
 
+  // The cases whose items are made at the list's present scroll position.
+  VisibleRows RowsAroundView() const;
   // Makes items until the pool holds `count`.
   void GrowPool(size_t count);
   // Gives each item of the pool its case of the run of rows around the view; with `all`,
