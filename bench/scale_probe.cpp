@@ -5,7 +5,7 @@
 //                                (rounds paired: each large run beside its small one) and prints
 //                                the rows of docs/performance.md
 //   make DIR                     writes the documents into DIR
-//   list DIR N                   the case list of DIR/cases-N.json
+//   list DIR N                   the case list of DIR/cases-N.json, then the play screen
 //   document DIR NAME            boots on DIR/NAME.json until ready: the peak resident size
 //   longtext DIR NAME            boots on DIR/NAME.json: the case list and the play screen's
 //                                title drawn, their CPU time and the peak resident size
@@ -127,6 +127,11 @@ int List(const std::string& dir, int cases) {
   }
   bench::Print("list_drawn_frame_ms", bench::Percentile(drawn, 0.5));
   bench::Print("list_rss_growth_mb", bench::StatusMb("VmRSS") - rss0);
+  // The list stays in the scene behind the other screens: a second on the play screen after
+  // its title presentation.
+  game.harness.Do({{"cmd", "call"}, {"op", "Play"}, {"case", 0}});
+  game.Frames(300);
+  bench::Print("list_play_second_ms", CpuOf([&] { game.Frames(60); }));
   return 0;
 }
 
@@ -205,7 +210,8 @@ int Table(int rounds, const std::string& dir) {
               load[2], rounds);
 
   // The case list: per round, each size run beside the smallest; ratios per round.
-  const char* listKeys[] = {"list_open_ms", "list_reopen_ms", "list_second_ms", "list_drawn_frame_ms"};
+  const char* listKeys[] = {"list_open_ms", "list_reopen_ms", "list_second_ms", "list_drawn_frame_ms",
+                            "list_play_second_ms"};
   std::map<int, std::map<std::string, std::vector<double>>> value, ratio;
   std::map<int, std::vector<double>> rss;
   for (int r = 0; r < rounds; ++r) {
@@ -221,8 +227,8 @@ int Table(int rounds, const std::string& dir) {
   }
   std::printf("| case list | 150 cases | 1,500 cases | 15,000 cases | 15,000 against 150 | target |\n|---|---|---|---|---|---|\n");
   const char* names[] = {"opening (first time, with the first frame)", "opening again", "a second of frames on it (60)",
-                         "a drawn list frame (scrolling)"};
-  for (int i = 0; i < 4; ++i) {
+                         "a drawn list frame (scrolling)", "a second of frames on the play screen afterwards"};
+  for (int i = 0; i < 5; ++i) {
     std::printf("| %s |", names[i]);
     for (int n : kListSizes) std::printf(" %s |", Shown(Of(value[n][listKeys[i]]), " ms").c_str());
     std::printf(" %s | ≤ 3× |\n", Shown(Of(ratio[kListSizes[2]][listKeys[i]]), "×").c_str());
