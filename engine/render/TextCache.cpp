@@ -8,7 +8,9 @@
 
 namespace {
 // The beginning of `text` that renders at most MAX_LINE_PIXELS wide, cut between characters.
-std::string Fitting(TTF_Font* font, const std::string& text) {
+std::string Fitting(TTF_Font* font, int px, const std::string& text) {
+  // No glyph is wider than two ems: a line that short in bytes is not measured twice.
+  if (text.size() * static_cast<size_t>(2 * px) <= static_cast<size_t>(TextCache::MAX_LINE_PIXELS)) return text;
   int w = 0, h = 0;
   if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0 || w <= TextCache::MAX_LINE_PIXELS) return text;
   std::string fit = text;
@@ -39,7 +41,7 @@ const TextCache::Line& TextCache::Get(const std::string& text, int px) {
   if (it == _lines.end()) {
     Entry e;
     if (TTF_Font* f = _fonts.At(px); f && !text.empty()) {
-      std::string fit = Fitting(f, text);
+      std::string fit = Fitting(f, px, text);
       if (SDL_Surface* s = fit.empty() ? nullptr : TTF_RenderUTF8_Blended(f, fit.c_str(), SDL_Color{255, 255, 255, 255})) {
         e.line.texture = SDL_CreateTextureFromSurface(_renderer, s);
         e.line.width = s->w;
