@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VisibleRows.h"
 #include "game/content/ContentPicture.h"
+#include "game/content/ContentPictures.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
 #include "game/screens/PlayEntry.h"
@@ -227,8 +228,24 @@ void StageSelectLayer::RefreshItem(ListItem& item, int index) {
     else Log::Warning("StageSelectLayer: no progress record for case " + name + " yet; shown locked");
     SetActive(item.lock, true);
   }
+  // A case whose pictures come with the content is shown locked until they are there, and
+  // says so while they are on their way.
+  ContentPictures::State pictures = ContentPictures::StateOf(data);
+  if (pictures != ContentPictures::State::Ready) {
+    SetActive(item.open, false);
+    SetActive(item.clear, false);
+    SetActive(item.lock, true);
+    color = _closeColor;
+  }
   SetText(item.stageText, stageText, color);
-  SetText(item.titleText, data.StageName, color);
+  SetText(item.titleText, pictures == ContentPictures::State::Loading ? std::string(LOADING_TEXT) : data.StageName,
+          color);
+}
+
+void StageSelectLayer::Update() {
+  if (_picturesVersion == ContentPictures::version() || !_isFirstCreateDone) return;
+  _picturesVersion = ContentPictures::version();
+  BindVisible(true);  // the items made; the others are refreshed as they come into view
 }
 
 void StageSelectLayer::OnPointerClickBtnListItem(const std::string& itemName) {

@@ -25,10 +25,14 @@ class StageSelectLayer : public LayerBase, public LayoutFields {
  public:
   using StageStatus = ::StageStatus;
   static constexpr const char* CANVAS_SCROLLVIEW_PATH = "ScrollView/Viewport/Content/";
+  // The title of a case whose pictures are still being fetched.
+  static constexpr const char* LOADING_TEXT = "読み込み中…";
 
   void Create() override;
   void Initialize() override;
   void LoadLayoutFields(FieldReader& fields) override;
+  // Refreshes the items when pictures that come with the content arrive or fail.
+  void Update() override;
 
   // Makes the items that the view and its margin need, once per run; more are made later
   // only if a larger document needs more.
@@ -48,6 +52,7 @@ class StageSelectLayer : public LayerBase, public LayoutFields {
   Color _closeColor{0, 0, 0, 1};
   // Distance between two items, top to top, in reference units (layout).
   float _itemSpacing = 196;
+  int _picturesVersion = -1;
 
  private:
   // An item of the pool with its parts, taken once when it is made.
