@@ -36,14 +36,16 @@ float Text::LineLimit(float boxWidth) const {
 
 const std::vector<Text::Line>& Text::Lines() const {
   float width = transform().size().x;
-  if (_layoutSize == fontSize && _layoutWidth == width && _layoutText == text && _layoutFont == font &&
-      _layoutWrap == wrap)
+  // The layout depends only on the part of the text laid out and on whether there is more, so
+  // a very long text is not compared whole every frame.
+  std::string_view laidOut = Beginning(text, MAX_TEXT_BYTES);
+  bool shortened = laidOut.size() < text.size();
+  if (_layoutSize == fontSize && _layoutWidth == width && _layoutShortened == shortened && _layoutText == laidOut &&
+      _layoutFont == font && _layoutWrap == wrap)
     return _lines;
   TextMetrics& m = TextMetrics::Current();
   auto advance = [&](char32_t c) { return m.Advance(font, fontSize, c); };
   _lines.clear();
-  std::string_view laidOut = Beginning(text, MAX_TEXT_BYTES);
-  bool shortened = laidOut.size() < text.size();
   float limit = LineLimit(width);
   size_t cutLines = 0;
   std::vector<std::string> broken = LineBreaker::Break(std::string(laidOut), width, advance, wrap);
@@ -63,7 +65,8 @@ const std::vector<Text::Line>& Text::Lines() const {
                  (shortened ? "laid out as its first " + std::to_string(laidOut.size()) + " bytes" : "laid out whole") +
                  (cutLines ? ", " + std::to_string(cutLines) + " line(s) cut to the width it can show" : "") +
                  ", with an ellipsis");
-  _layoutText = text;
+  _layoutText = laidOut;
+  _layoutShortened = shortened;
   _layoutFont = font;
   _layoutSize = fontSize;
   _layoutWidth = width;

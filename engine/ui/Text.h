@@ -48,4 +48,5 @@ class Text : public Graphic {
   mutable int _layoutSize = -1;
   mutable float _layoutWidth = -1;
   mutable bool _layoutWrap = true;
+  mutable bool _layoutShortened = false;
 };
