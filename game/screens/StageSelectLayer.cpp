@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SystemNotice.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +19,7 @@
 #include "game/content/ContentPictures.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
+#include "game/dialogs/EndingDialog.h"
 #include "game/screens/PlayEntry.h"
 #include "game/ui/ControlWiring.h"
 #include "game/ui/LayerManager.h"
@@ -74,6 +76,10 @@ void StageSelectLayer::Create() {
   if (!_contentRectTransform || !_selectImage || !_clearText)
     Log::Error("StageSelectLayer: the scene lacks the list content, \"SelectImage\" or \"stage_text\"");
   SetPointerClick("btn_setting", [this] { OnPointerBtnConfig(); });
+  SetPointerClick("btn_ending", [] {
+    PlayClick();
+    EndingDialog::Open();
+  });
   SetPointerClick("btn_back", [] {
     PlayClick();
     if (auto* layers = LayerManager::Instance()) layers->ChangeLayer("TopLayer", true);
@@ -171,6 +177,9 @@ void StageSelectLayer::Initialize() {
   BindVisible(true);
   if (_clearText && gm)
     _clearText->text = std::to_string(gm->GetAllSectionClearCount()) + "/" + std::to_string(gm->GetAllStageCount());
+  // Every case solved: the casebook's last page, by itself the first time, then from its button.
+  if (GameObject* ending = gameObject()->Find("btn_ending")) ending->SetActive(EndingDialog::AllSolved());
+  EndingDialog::OfferOnce();
 }
 
 StageSelectLayer::ListItem* StageSelectLayer::ItemFor(int index) {
@@ -260,7 +269,11 @@ void StageSelectLayer::OnPointerClickBtnListItem(const std::string& itemName) {
     return;
   }
   gm->CurrentSection = 0;
-  if (IsLocked(gm->SelectStageNumber)) return;
+  // A locked case says why it does not open (the phone build gave only the click).
+  if (IsLocked(gm->SelectStageNumber)) {
+    SystemNotice::Show(LOCKED_NOTICE);
+    return;
+  }
 
   auto* ui = UIManager::Instance();
   if (ui && ui->OverFade) {
