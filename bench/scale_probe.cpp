@@ -27,6 +27,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/content/ContentPictures.h"
+#include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
 #include "game/ui/LayerBase.h"
 #include "game/ui/LayerManager.h"
@@ -90,6 +92,15 @@ struct Game {
     harness.app().AddAfterFrame([this] { harness.ui().Render(); });
   }
   void Frames(int n) { harness.app().Advance(n); }
+  // Ready, and the pictures the document names that the game does not carry fetched (or
+  // refused): they are fetched in order, a few at a time, after the document is accepted.
+  bool Ready() {
+    if (!harness.FramesUntilContent()) return false;
+    const auto& cases = RemoteDataManager::Instance()->GetData();
+    for (int i = 0; i < 100000 && !cases.empty() && ContentPictures::StateOf(cases.back()) == ContentPictures::State::Loading; ++i)
+      Frames(1);
+    return true;
+  }
 };
 
 double CpuOf(const std::function<void()>& work) {
@@ -100,7 +111,7 @@ double CpuOf(const std::function<void()>& work) {
 
 int List(const std::string& dir, int cases) {
   Game game(dir + "/cases-" + std::to_string(cases) + ".json");
-  if (!game.harness.FramesUntilContent()) return 1;
+  if (!game.Ready()) return 1;
   game.Frames(120);
   LayerManager& layers = *LayerManager::Instance();
   double rss0 = bench::StatusMb("VmRSS");
@@ -138,7 +149,7 @@ int List(const std::string& dir, int cases) {
 int Document(const std::string& dir, const std::string& name) {
   std::string file = dir + "/" + name + ".json";
   Game game(file);
-  if (!game.harness.FramesUntilContent()) return 1;
+  if (!game.Ready()) return 1;
   game.Frames(60);
   bench::Print("document_mb", double(std::filesystem::file_size(file)) / (1 << 20));
   bench::Print("peak_mb", bench::StatusMb("VmHWM"));
@@ -147,7 +158,7 @@ int Document(const std::string& dir, const std::string& name) {
 
 int LongText(const std::string& dir, const std::string& name) {
   Game game(dir + "/" + name + ".json");
-  if (!game.harness.FramesUntilContent()) return 1;
+  if (!game.Ready()) return 1;
   game.Frames(60);
   LayerManager& layers = *LayerManager::Instance();
   bench::Print("title_list_ms", CpuOf([&] {

@@ -41,7 +41,7 @@ class ContentPictures {
   // Fetches every named picture the assets lack, for the accepted document at documentUrl.
   static Routine Fetch(std::string documentUrl, const std::vector<Data>& cases);
   // Pictures fetched at the same time.
-  static constexpr size_t FETCHES_AT_ONCE = 16;
+  static constexpr size_t FETCHES_AT_ONCE = 64;
   static State StateOf(const Data& data);
   // Whether case `index` of the accepted document may be entered (its pictures are all there);
   // logs once per refusal otherwise.
