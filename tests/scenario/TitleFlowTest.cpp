@@ -15,6 +15,7 @@
 #include "game/screens/ListLayer.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/SoundManager.h"
+#include "game/ui/ModelManager.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDir.h"
@@ -397,20 +398,34 @@ TEST_F(Title, AnOpenTapPreparesThePlayScreenAfterAThirdOfASecondAndShowsItSoonAf
   EXPECT_EQ(gm().CurrentSection, 0);
 }
 
-TEST_F(Title, TheCaseFileListKeepsTheKindAndTurnsPagesOnlyWithinOneToMaxPage) {
+TEST_F(Title, TheCaseFileListKeepsTheKindAndTurnsPagesOnlyWithinOneToMaxPageWhenFlicksAreRecognised) {
   Boot();
   LayerManager::Instance()->SetLayer("ListLayer");
+  game->Frames(1);
   auto& list = *static_cast<ListLayer*>(LayerManager::Instance()->GetLayer("ListLayer"));
   auto* ui = UIManager::Instance();
   Tap("Canvas/Layers/ListLayer/SuspectList");
   EXPECT_EQ(list._selectDialog, UIManager::DialogType::Suspect);
-  list.FlickRightCallback();  // page 1: nothing
+  // A player's flick across the list, in reference units (a move of 300 is far past the
+  // recogniser's 30 pixels at this window size).
+  auto flick = [&](float dx) {
+    game->Do({{"cmd", "press"}, {"x", 375}, {"y", 700}});
+    game->Do({{"cmd", "move"}, {"x", 375 + dx / 2}, {"y", 700}});
+    game->Do({{"cmd", "release"}, {"x", 375 + dx}, {"y", 700}});
+  };
+  // No screen switches recognition on: the page handlers stay registered and unreached.
+  ASSERT_FALSE(ModelManager::Instance()->IsFlick);
+  flick(-300);
   EXPECT_EQ(ui->NowPage, 1);
-  for (int i = 0; i < 5; ++i) list.FlickLeftCallback();
+  // Switched on, a flick reaches them, and the pages stay within 1 to MaxPage.
+  ModelManager::Instance()->IsFlick = true;
+  flick(300);  // right at page 1: nothing
+  EXPECT_EQ(ui->NowPage, 1);
+  for (int i = 0; i < 5; ++i) flick(-300);
   EXPECT_EQ(ui->NowPage, ui->MaxPage);
   EXPECT_EQ(TextOf("Canvas/Layers/ListLayer/page/txt_page"), "4 / 4");
   EXPECT_EQ(TextOf("Canvas/Layers/ListLayer/page/txt_kind"), "容疑者");
-  list.FlickRightCallback();
+  flick(300);
   EXPECT_EQ(ui->NowPage, 3);
 }
 
