@@ -383,6 +383,38 @@ TEST_F(Title, TheCaseListShowsTheEndingOnceEveryCaseIsSolvedAndKeepsItReachable)
   EXPECT_EQ(game->State()["dialogs"], nlohmann::json::parse(R"(["EndingDialog"])"));
 }
 
+// Reached from the play screen the list sits under the header: the header's back and settings
+// are the list's, and the list shows no second pair of its own.
+TEST_F(Title, TheCaseListShowsOneBackAndOneSettingsControlAndBothWork) {
+  const std::string HEADER = "Canvas/HeaderArea/Header/";
+  Boot();
+  StartThroughPrologue();
+  PlayToList();
+  game->Advance(0.5);  // the header's slide
+  ASSERT_EQ(game->State()["header"]["state"], "shown");
+  const struct {
+    const char* what;
+    std::string own, header;
+  } pairs[] = {{"back", LIST + "btn_back", HEADER + "btn_back"},
+               {"settings", LIST + "btn_setting", HEADER + "btn_config"}};
+  for (const auto& p : pairs) {
+    EXPECT_FALSE(Shown(p.own)) << p.what;
+    EXPECT_TRUE(Shown(p.header)) << p.what;
+  }
+
+  Tap(HEADER + "btn_config");
+  game->Advance(1.0);
+  EXPECT_EQ(game->State()["dialogs"], nlohmann::json::parse(R"(["ConfigDialog"])"));
+  Tap("Canvas/Dialogs/ConfigDialog/btn_close");
+  game->Advance(1.0);
+
+  // Back leads to the title, and the header leaves with the list.
+  Tap(HEADER + "btn_back");
+  game->Advance(0.5);
+  EXPECT_EQ(Layer(), "TopLayer");
+  EXPECT_EQ(game->State()["header"]["state"], "hidden");
+}
+
 TEST_F(Title, AnOpenTapPreparesThePlayScreenAfterAThirdOfASecondAndShowsItSoonAfter) {
   Boot();
   gm().CurrentSection = 2;
@@ -487,7 +519,7 @@ TEST_F(Title, CasesSixAndSevenPlayedByTapsThroughEverySectionOpenCaseEight) {
   // resumes at case 6.
   for (int level = 0; level < 5; ++level)
     ASSERT_TRUE(game->Do({{"cmd", "call"}, {"op", "LevelCompleted"}, {"level", level}})["result"]) << level;
-  Tap(LIST + "btn_back");
+  Tap("Canvas/HeaderArea/Header/btn_back");
   game->Advance(0.8);
   ASSERT_EQ(Layer(), "TopLayer");
   Tap(TOP + "btn_start");
