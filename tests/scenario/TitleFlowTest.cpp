@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/platform/UrlOpener.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
 #include "game/screens/ListLayer.h"
@@ -78,8 +80,16 @@ struct Title : ::testing::Test {
     }
     ADD_FAILURE() << "dialogs still open over the play screen: " << game->State()["dialogs"].dump();
   }
+  // Scrolls the case list as a drag would, so that item `item` is at the top of the view (or
+  // as near as the list's end allows): only the items in view and a few around them exist.
+  void ScrollListTo(int item) {
+    GameObject* view = LayerManager::Instance()->GetLayer("StageSelectLayer")->gameObject()->Find("ScrollView");
+    auto& scroll = *view->GetComponent<ScrollRect>();
+    scroll.ScrollBy({0, 196.0f * static_cast<float>(item) - scroll.content->anchoredPosition.y});
+  }
   // The state icon an item shows: "open_icon", "clear", "lock", or "" for none or several.
   std::string Icon(int item) {
+    ScrollListTo(item);
     std::string shown;
     for (const char* icon : {"open_icon", "clear", "lock"})
       if (Shown(ITEMS + std::to_string(item) + "/Button/" + icon)) shown = shown.empty() ? icon : "several";
@@ -93,6 +103,7 @@ struct Title : ::testing::Test {
   std::vector<std::string> Icons() {
     std::vector<std::string> all;
     for (size_t i = 0; i < gm().levelSaveDataList.size(); ++i) all.push_back(Icon(static_cast<int>(i)));
+    ScrollListTo(0);
     return all;
   }
   void StartThroughPrologue() {
