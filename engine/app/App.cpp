@@ -48,6 +48,7 @@ App::~App() {
 }
 
 void App::Frame(float seconds) {
+  Audio::Poll();
   _scene->Frame(seconds);
   for (auto& step : _afterFrame) step();
 }
