@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -48,6 +49,7 @@ App::~App() {
 }
 
 void App::Frame(float seconds) {
+  ++_undrawnFrames;
   Audio::Poll();
   _scene->Frame(seconds);
   for (auto& step : _afterFrame) step();
@@ -66,12 +68,32 @@ void App::Teardown() {
   _scene->Teardown();
 }
 
+namespace {
+// Frames that drew nothing before the loop starts to wait: half a second at 60 per second.
+constexpr int kStillFrames = 30;
+// The longest wait, within the longest frame step (Time::maximumDeltaTime), so that game time
+// keeps up with the clock while the loop waits.
+constexpr double kLongestWait = 0.3;
+}  // namespace
+
+double App::IdleWait() const {
+  if (_undrawnFrames < kStillFrames) return 0;
+  // Work that moves on every frame without necessarily drawing: transfers and tweens.
+  if (HttpClient::Instance().inFlight() > 0 || _tweens->ActiveCount() > 0) return 0;
+  double untilDue = _scene->NextWake() - Time::time;
+  if (Time::timeScale > 0) untilDue /= Time::timeScale;
+  return std::clamp(untilDue, 0.0, kLongestWait);
+}
+
 void App::RunRealTime(bool pollEvents) {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   Time::wallClock = true;
   while (!_quit) {
+    // A still screen: wait for an event (left in the queue) or for the next thing due.
+    if (double wait = pollEvents ? IdleWait() : 0; wait > 0) SDL_WaitEventTimeout(nullptr, int(wait * 1000));
     if (pollEvents) {
+      bool any = false;
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) _quit = true;
@@ -82,7 +104,9 @@ void App::RunRealTime(bool pollEvents) {
           if (e.window.event == SDL_WINDOWEVENT_RESTORED) Foreground();
         }
         for (auto& h : _eventHandlers) h(e);
+        any = true;
       }
+      if (any) _undrawnFrames = 0;
       if (_quit) break;
     }
     auto now = clock::now();
