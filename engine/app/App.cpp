@@ -71,9 +71,8 @@ void App::Teardown() {
 namespace {
 // Frames that drew nothing before the loop starts to wait: half a second at 60 per second.
 constexpr int kStillFrames = 30;
-// The longest wait, within the longest frame step (Time::maximumDeltaTime), so that game time
-// keeps up with the clock while the loop waits.
-constexpr double kLongestWait = 0.3;
+// The longest wait: the loop still looks round once a second when nothing is due.
+constexpr double kLongestWait = 1.0;
 }  // namespace
 
 double App::IdleWait() const {
@@ -112,7 +111,13 @@ void App::RunRealTime(bool pollEvents) {
     auto now = clock::now();
     float dt = std::chrono::duration<float>(now - last).count();
     last = now;
+    // After a wait longer than the longest frame step, game time catches up with the clock
+    // in steps of that length, as long as they draw nothing (the scene's own timers and
+    // per-frame work see the time that passed); a step that draws ends the catching up.
+    const float step = Time::maximumDeltaTime;
+    for (; pollEvents && step > 0 && dt > step && IdleWait() > 0; dt -= step) Frame(step);
     Frame(dt);
+    if (pollEvents && IdleWait() > 0) continue;  // the wait for events takes the frame's sleep
     int fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : 60;
     auto next = now + std::chrono::microseconds(1000000 / fps);
     std::this_thread::sleep_until(next);

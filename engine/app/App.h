@@ -41,8 +41,8 @@ class App {
 
   // Real-time loop until quit: polls SDL events when a video subsystem is up. With events
   // polled, a loop whose frames have drawn nothing for half a second waits for the next
-  // event, the next delayed call or routine, or a third of a second, whichever comes first,
-  // instead of running 60 empty frames a second (see NoteDrawn).
+  // event, the next delayed call or routine, or a second, whichever comes first, instead of
+  // running 60 empty frames a second (see NoteDrawn); game time then catches up in steps.
   void RunRealTime(bool pollEvents);
   // Told by the window's renderer after a frame that drew (and presented) something.
   void NoteDrawn() { _undrawnFrames = 0; }

@@ -21,7 +21,7 @@ TEST(AppIdleWaitTest, TheLoopWaitsOnlyOnAStillScreenAndNotPastWhatIsDue) {
   app.Advance(29);
   EXPECT_EQ(app.IdleWait(), 0);  // not yet still
   app.Advance(1);
-  EXPECT_DOUBLE_EQ(app.IdleWait(), 0.3);  // nothing due: the longest wait
+  EXPECT_DOUBLE_EQ(app.IdleWait(), 1.0);  // nothing due: the longest wait
   c->Invoke("soon", 0.1f, [] {});
   EXPECT_NEAR(app.IdleWait(), 0.1, 1e-6);  // wakes for the delayed call
   app.NoteDrawn();
