@@ -8,8 +8,18 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
 
-DeviceOutput::DeviceOutput(Opener open) {
-  _thread = std::thread([this, open = std::move(open)] { Open(open); });
+DeviceOutput::DeviceOutput(Opener open) : _open(std::move(open)) {}
+
+void DeviceOutput::Begin() const {
+  if (!_open) return;
+  auto* self = const_cast<DeviceOutput*>(this);
+  _thread = std::thread([self, open = std::move(_open)] { self->Open(open); });
+  _open = nullptr;
+}
+
+void DeviceOutput::Poll() {
+  if (++_polls >= 2) Begin();  // the first frame, polled once, has been presented
+  Settle(false);
 }
 
 DeviceOutput::~DeviceOutput() {
@@ -42,6 +52,7 @@ void DeviceOutput::Open(Opener open) {
 
 void DeviceOutput::Settle(bool wait) const {
   if (_output) return;
+  if (wait) Begin();
   {
     std::lock_guard held(_lock);
     if (!_opened && !wait) return;

@@ -9,9 +9,11 @@
 
 #include "engine/audio/AudioOutput.h"
 
-// The sound device as a window run uses it, opened on a thread of its own: opening a device
-// (or finding there is none) can take a tenth of a second, and the first frame must not wait
-// for it. Until the device is open, clips are stand-ins that know their length, and started
+// The sound device as a window run uses it, opened on a thread of its own once the first frame
+// is out (at the second Poll): opening a device, or finding there is none, can take a tenth of
+// a second, and loading SDL_mixer and its codecs on another thread still holds up the first
+// frame's own library loading, so the first frame must not wait for either. Until the device
+// is open, clips are stand-ins that know their length, and started
 // voices wait, counting as playing. Once the opening is over, on the first Poll or call after
 // it on the main thread, the waiting voices start on the device (a one-shot whose time has
 // already run out is dropped), or on the silent output when no device opened, with one log line.
@@ -29,7 +31,7 @@ class DeviceOutput : public AudioOutput {
   bool IsPlaying(Voice voice) const override;
   void Stop(Voice voice) override;
   void SetVolume(Voice voice, float volume) override;
-  void Poll() override { Settle(false); }
+  void Poll() override;
 
   // Waits for the opening to end and takes it up; the output behind it (for tests and the
   // silent check).
@@ -51,6 +53,7 @@ class DeviceOutput : public AudioOutput {
     double startTime;
   };
 
+  void Begin() const;
   void Open(Opener open);
   // Takes up the end of the opening if it is over (or waits for it); main thread only.
   void Settle(bool wait) const;
@@ -63,7 +66,9 @@ class DeviceOutput : public AudioOutput {
   mutable std::string _why;      // why no device opened
   mutable std::unique_ptr<AudioOutput> _opening;  // what the thread opened, taken up by Settle
 
+  mutable Opener _open;
   mutable std::thread _thread;
+  int _polls = 0;
   mutable std::unique_ptr<AudioOutput> _output;  // after Settle: the device or the silent output
   mutable std::vector<Waiting> _waiting;
   mutable std::unordered_map<Voice, Voice> _started;  // waiting voice -> its voice on the output

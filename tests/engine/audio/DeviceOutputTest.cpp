@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -31,6 +32,7 @@ struct DeviceOutputTest : ::testing::Test {
 
   std::unique_ptr<DeviceOutput> Output(bool withDevice) {
     return std::make_unique<DeviceOutput>([this, withDevice](std::string& why) -> std::unique_ptr<AudioOutput> {
+      opening = true;
       released.wait_for(std::chrono::seconds(10));  // a failed check must not hang the run
       if (!withDevice) {
         why = "no card";
@@ -48,6 +50,7 @@ struct DeviceOutputTest : ::testing::Test {
   }
 
   TempDir dir;
+  std::atomic<bool> opening = false;
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   std::vector<RecordingOutput::Started> starts;
@@ -67,8 +70,10 @@ TEST_F(DeviceOutputTest, VoicesStartedWhileTheDeviceOpensWaitAndThenPlayOnIt) {
   AudioOutput::Voice stopped = out->Start(*click, false, 1, 0);
   out->Stop(stopped);
   out->Poll();
+  EXPECT_FALSE(opening);  // not before the first frame is out
   EXPECT_TRUE(out->IsPlaying(loop));  // waiting counts as playing
   EXPECT_FALSE(out->IsPlaying(stopped));
+  out->Poll();  // the second frame begins the opening
 
   release.set_value();
   out->Settled();
