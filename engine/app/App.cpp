@@ -56,7 +56,7 @@ void App::Frame(float seconds) {
 }
 
 void App::Advance(int frames) {
-  for (int i = 0; i < frames && !_quit; ++i) Frame(1.0f / 60.0f);
+  for (int i = 0; i < frames && !quitRequested(); ++i) Frame(1.0f / 60.0f);
 }
 
 void App::Background() { _scene->RequestPause(true); }
@@ -88,7 +88,7 @@ void App::RunRealTime(bool pollEvents) {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   Time::wallClock = true;
-  while (!_quit) {
+  while (!quitRequested()) {
     // A still screen: wait for an event (left in the queue) or for the next thing due.
     if (double wait = pollEvents ? IdleWait() : 0; wait > 0) SDL_WaitEventTimeout(nullptr, int(wait * 1000));
     if (pollEvents) {
@@ -106,7 +106,7 @@ void App::RunRealTime(bool pollEvents) {
         any = true;
       }
       if (any) _undrawnFrames = 0;
-      if (_quit) break;
+      if (quitRequested()) break;
     }
     auto now = clock::now();
     float dt = std::chrono::duration<float>(now - last).count();
@@ -115,7 +115,7 @@ void App::RunRealTime(bool pollEvents) {
     // in steps of that length, as long as they draw nothing (the scene's own timers and
     // per-frame work see the time that passed); a step that draws ends the catching up.
     const float step = Time::maximumDeltaTime;
-    for (; pollEvents && step > 0 && dt > step && IdleWait() > 0; dt -= step) Frame(step);
+    for (; pollEvents && step > 0 && dt > step && IdleWait() > 0 && !quitRequested(); dt -= step) Frame(step);
     Frame(dt);
     if (pollEvents && IdleWait() > 0) continue;  // the wait for events takes the frame's sleep
     int fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : 60;

@@ -49,7 +49,7 @@ class App {
   // How long the real-time loop would wait for an event now, in seconds (0: not still).
   double IdleWait() const;
   void RequestQuit() { _quit = true; }
-  bool quitRequested() const { return _quit; }
+  bool quitRequested() const { return _quit || _scene->quitRequested(); }
 
   void Background();
   void Foreground();

@@ -13,6 +13,8 @@
 #include "game/dialogs/QandADialog.h"
 #include "game/dialogs/QuestionDialog.h"
 #include "game/dialogs/QuestionImageDialog.h"
+#include "game/dialogs/EndingDialog.h"
+#include "game/ui/AdFrame.h"
 #include "game/dialogs/ReviewDialog.h"
 #include "game/dialogs/StartDialog.h"
 #include "game/dialogs/TrapDialog.h"
@@ -94,8 +96,10 @@ void RegisterScreenTypes() {
   Reg::RegisterMethod("WordController", "SelectEvent", [](Component& c) { static_cast<WordController&>(c).SelectEvent(); });
   Reg::RegisterMethod("WordController", "AnswerEvent", [](Component& c) { static_cast<WordController&>(c).AnswerEvent(); });
 
+  ComponentRegistry::Register<AdFrame>("AdFrame");
   ComponentRegistry::Register<ConfigDialog>("ConfigDialog");
   ComponentRegistry::Register<ReviewDialog>("ReviewDialog");
+  ComponentRegistry::Register<EndingDialog>("EndingDialog");
   ComponentRegistry::Register<NetworkDialog>("NetworkDialog");
   ComponentRegistry::Register<OffLineDialog>("OffLineDialog");
   ComponentRegistry::Register<HintDialog>("HintDialog");

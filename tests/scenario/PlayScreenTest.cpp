@@ -312,6 +312,38 @@ struct Word : Play {
   }
 };
 
+// The confirmation sits between the filled slots and the banner's strip, covering neither
+// (it reached 45 units into the strip).
+TEST_F(Word, TheConfirmationLeavesTheFilledSlotsAndTheBannerInView) {
+  Ready(1, 2);
+  for (int n = 1; n <= 3; ++n) Tap(TilePath(n));
+  game->Advance(0.6);
+  ASSERT_TRUE(Open("MojiSelectionDialog"));
+  auto rect = [this](const std::string& path) { return game->Do({{"cmd", "find"}, {"path", path}})["rect"]; };
+  auto summary = rect("Canvas/Dialogs/MojiSelectionDialog/summary");
+  float summaryTop = summary["y"], summaryBottom = summary["y"].get<float>() + summary["h"].get<float>();
+  for (int n = 1; n <= 3; ++n) {
+    auto slot = rect(SlotPath(n));
+    EXPECT_LE(slot["y"].get<float>() + slot["h"].get<float>(), summaryTop) << "slot " << n;
+  }
+  // The banner's strip, whenever the banner is wanted: the bottom 100 reference units.
+  EXPECT_LE(summaryBottom, 1334 - 100);
+}
+
+// A filled slot's character stands on the slot's underline instead of running through it:
+// its box ends above the line (drawn 64 to 68 of the slot's 84 units from its top).
+TEST_F(Word, AFilledSlotsCharacterStandsAboveItsUnderline) {
+  Ready(1, 2);
+  Tap(TilePath(1));
+  for (int n = 1; n <= 3; ++n) {
+    auto slot = game->Do({{"cmd", "find"}, {"path", SlotPath(n)}})["rect"];
+    auto text = game->Do({{"cmd", "find"}, {"path", SlotPath(n) + "/Text"}})["rect"];
+    float underlineTop = slot["y"].get<float>() + slot["h"].get<float>() * 64 / 84;
+    EXPECT_LE(text["y"].get<float>() + text["h"].get<float>(), underlineTop) << "slot " << n;
+    EXPECT_GE(text["y"].get<float>(), slot["y"].get<float>()) << "slot " << n;
+  }
+}
+
 TEST_F(Word, TilesFillTheFirstEmptySlotAndGiveBackTheirStrings) {
   Ready(1, 2);  // しつじ from た し め つ ぬ い じ き ど お
   auto s = State()["play"];

@@ -382,6 +382,20 @@ INSTANTIATE_TEST_SUITE_P(Sections, Warp, ::testing::Values(WarpCase{0, 0, true},
 
 // ---- the retry screen ----
 
+// The ad window's shade, frame and 広告 label show only while an ad is over it: no empty
+// grey box before the rectangle comes, nor on a screen where it never does.
+TEST_F(Results, TheAdFrameIsDrawnOnlyWhileAnAdIsOverIt) {
+  auto alpha = [this](const std::string& path) {
+    return game->Do({{"cmd", "find"}, {"path", "Canvas/Layers/RetryLayer/AD" + path}})["alpha"].get<float>();
+  };
+  Enter("RetryLayer");
+  EXPECT_EQ(ShownAds(), Vec{});
+  for (const char* part : {"", "/frame", "/txt_ad"}) EXPECT_EQ(alpha(part), 0) << part;
+  game->Advance(0.6);
+  ASSERT_EQ(ShownAds(), Vec{"rectangle@bottom"});
+  for (const char* part : {"", "/frame", "/txt_ad"}) EXPECT_GT(alpha(part), 0.5f) << part;
+}
+
 TEST_F(Results, WithARectangleTheRetryButtonsWaitHalfASecond) {
   Enter("RetryLayer");
   EXPECT_EQ(ShownAds(), Vec{});

@@ -165,11 +165,18 @@ struct Title : ::testing::Test {
 
 // ---- title ----
 
-TEST_F(Title, AStartPressBeforeTheGameIsReadyIsIgnored) {
+TEST_F(Title, AStartPressBeforeTheGameIsReadyIsIgnoredAndTheButtonSaysItIsLoading) {
   game = std::make_unique<GameHarness>(ContentUrl(), "", 450, 800);
   game->Frames(2);
   ASSERT_FALSE(gm().LoadDone);
+  EXPECT_EQ(TextOf(TOP + "btn_start/txt_start"), "読み込み中…");
   game->State();
+  // Held down, the button keeps its size: it shows no pressed look for a press that does nothing.
+  float width = Find(TOP + "btn_start")["rect"]["w"];
+  game->Do({{"cmd", "press"}, {"path", TOP + "btn_start"}});
+  game->Advance(0.2);
+  EXPECT_FLOAT_EQ(Find(TOP + "btn_start")["rect"]["w"].get<float>(), width);
+  game->Do({{"cmd", "release"}, {"path", TOP + "btn_start"}});
   Tap(TOP + "btn_start");
   game->Advance(0.5);
   auto s = game->State();
@@ -180,6 +187,7 @@ TEST_F(Title, AStartPressBeforeTheGameIsReadyIsIgnored) {
   // Once ready, the same press starts the prologue.
   ASSERT_TRUE(game->FramesUntilContent());
   game->Advance(1.5);
+  EXPECT_EQ(TextOf(TOP + "btn_start/txt_start"), "スタート");
   Tap(TOP + "btn_start");
   EXPECT_EQ(Layer(), "TutorialLayer");
   s = game->State();
@@ -310,7 +318,7 @@ TEST_F(Title, AnUnknownStatusIsShownLockedAndWrittenBack) {
   EXPECT_EQ(TextOf(LIST + "stage_text"), "3/" + std::to_string(gm().GetAllStageCount()));
 }
 
-TEST_F(Title, ALockedTapSetsTheSelectionAndDoesNothingElse) {
+TEST_F(Title, ALockedTapSetsTheSelectionAndSaysWhyTheCaseIsLocked) {
   Boot();
   LayerManager::Instance()->SetLayer("StageSelectLayer");
   game->State();
@@ -326,6 +334,41 @@ TEST_F(Title, ALockedTapSetsTheSelectionAndDoesNothingElse) {
   EXPECT_EQ(gm().SelectStageNumber, 2);
   EXPECT_EQ(gm().CurrentSection, 0);
   EXPECT_EQ(UIManager::Instance()->OverFade->enabled(), fadeBefore);
+  EXPECT_TRUE(s["share"]["notice"]["showing"]);
+  EXPECT_EQ(s["share"]["notice"]["text"], "前の事件を解決すると開きます");
+}
+
+// Every case solved: the case list opens the ending once, and its button opens it again.
+TEST_F(Title, TheCaseListShowsTheEndingOnceEveryCaseIsSolvedAndKeepsItReachable) {
+  Boot();
+  LayerManager::Instance()->SetLayer("StageSelectLayer");
+  game->Advance(1);
+  EXPECT_FALSE(Shown(LIST + "btn_ending"));
+  EXPECT_TRUE(game->State()["dialogs"].empty());
+
+  for (auto& record : gm().levelSaveDataList) record->status = 2;
+  LayerManager::Instance()->SetLayer("TopLayer");
+  LayerManager::Instance()->SetLayer("StageSelectLayer");
+  game->Advance(1);
+  EXPECT_EQ(game->State()["dialogs"], nlohmann::json::parse(R"(["EndingDialog"])"));
+  EXPECT_TRUE(Shown(LIST + "btn_ending"));
+  Tap("Canvas/Dialogs/EndingDialog/btn_share");
+  game->Advance(1.5);
+  auto attempts = game->State()["share"]["attempts"];
+  ASSERT_EQ(attempts.size(), 1u);
+  EXPECT_NE(attempts[0]["text"].get<std::string>().find("すべて解決"), std::string::npos);
+  Tap("Canvas/Dialogs/EndingDialog/btn_close");
+  game->Advance(1);
+  EXPECT_TRUE(game->State()["dialogs"].empty());
+
+  // Shown once: entering the list again does not open it; the button does.
+  LayerManager::Instance()->SetLayer("TopLayer");
+  LayerManager::Instance()->SetLayer("StageSelectLayer");
+  game->Advance(1);
+  EXPECT_TRUE(game->State()["dialogs"].empty());
+  Tap(LIST + "btn_ending");
+  game->Advance(1);
+  EXPECT_EQ(game->State()["dialogs"], nlohmann::json::parse(R"(["EndingDialog"])"));
 }
 
 TEST_F(Title, AnOpenTapPreparesThePlayScreenAfterAThirdOfASecondAndShowsItSoonAfter) {
