@@ -3,6 +3,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/sceneio/ComponentRegistry.h"
 #include "engine/sceneio/FieldReader.h"
+#include "game/app/ResourceSetter.h"
 #include "game/core/GameManager.h"
 #include "game/dialogs/ConfigDialog.h"
 #include "game/dialogs/HintDialog.h"
@@ -38,7 +39,6 @@
 #include "game/ui/KZ_Button.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/ParticleManager.h"
-#include "game/ui/ResourceSetter.h"
 #include "game/ui/SpriteAnimation.h"
 #include "game/ui/UIManager.h"
 

@@ -13,6 +13,7 @@
 #include "game/screens/ListLayer.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/SoundManager.h"
+#include "game/ui/ModelManager.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDir.h"
@@ -371,6 +372,38 @@ TEST_F(Title, TheCaseListShowsTheEndingOnceEveryCaseIsSolvedAndKeepsItReachable)
   EXPECT_EQ(game->State()["dialogs"], nlohmann::json::parse(R"(["EndingDialog"])"));
 }
 
+// Reached from the play screen the list sits under the header: the header's back and settings
+// are the list's, and the list shows no second pair of its own.
+TEST_F(Title, TheCaseListShowsOneBackAndOneSettingsControlAndBothWork) {
+  const std::string HEADER = "Canvas/HeaderArea/Header/";
+  Boot();
+  StartThroughPrologue();
+  PlayToList();
+  game->Advance(0.5);  // the header's slide
+  ASSERT_EQ(game->State()["header"]["state"], "shown");
+  const struct {
+    const char* what;
+    std::string own, header;
+  } pairs[] = {{"back", LIST + "btn_back", HEADER + "btn_back"},
+               {"settings", LIST + "btn_setting", HEADER + "btn_config"}};
+  for (const auto& p : pairs) {
+    EXPECT_FALSE(Shown(p.own)) << p.what;
+    EXPECT_TRUE(Shown(p.header)) << p.what;
+  }
+
+  Tap(HEADER + "btn_config");
+  game->Advance(1.0);
+  EXPECT_EQ(game->State()["dialogs"], nlohmann::json::parse(R"(["ConfigDialog"])"));
+  Tap("Canvas/Dialogs/ConfigDialog/btn_close");
+  game->Advance(1.0);
+
+  // Back leads to the title, and the header leaves with the list.
+  Tap(HEADER + "btn_back");
+  game->Advance(0.5);
+  EXPECT_EQ(Layer(), "TopLayer");
+  EXPECT_EQ(game->State()["header"]["state"], "hidden");
+}
+
 TEST_F(Title, AnOpenTapPreparesThePlayScreenAfterAThirdOfASecondAndShowsItSoonAfter) {
   Boot();
   gm().CurrentSection = 2;
@@ -386,20 +419,34 @@ TEST_F(Title, AnOpenTapPreparesThePlayScreenAfterAThirdOfASecondAndShowsItSoonAf
   EXPECT_EQ(gm().CurrentSection, 0);
 }
 
-TEST_F(Title, TheCaseFileListKeepsTheKindAndTurnsPagesOnlyWithinOneToMaxPage) {
+TEST_F(Title, TheCaseFileListKeepsTheKindAndTurnsPagesOnlyWithinOneToMaxPageWhenFlicksAreRecognised) {
   Boot();
   LayerManager::Instance()->SetLayer("ListLayer");
+  game->Frames(1);
   auto& list = *static_cast<ListLayer*>(LayerManager::Instance()->GetLayer("ListLayer"));
   auto* ui = UIManager::Instance();
   Tap("Canvas/Layers/ListLayer/SuspectList");
   EXPECT_EQ(list._selectDialog, UIManager::DialogType::Suspect);
-  list.FlickRightCallback();  // page 1: nothing
+  // A player's flick across the list, in reference units (a move of 300 is far past the
+  // recogniser's 30 pixels at this window size).
+  auto flick = [&](float dx) {
+    game->Do({{"cmd", "press"}, {"x", 375}, {"y", 700}});
+    game->Do({{"cmd", "move"}, {"x", 375 + dx / 2}, {"y", 700}});
+    game->Do({{"cmd", "release"}, {"x", 375 + dx}, {"y", 700}});
+  };
+  // No screen switches recognition on: the page handlers stay registered and unreached.
+  ASSERT_FALSE(ModelManager::Instance()->IsFlick);
+  flick(-300);
   EXPECT_EQ(ui->NowPage, 1);
-  for (int i = 0; i < 5; ++i) list.FlickLeftCallback();
+  // Switched on, a flick reaches them, and the pages stay within 1 to MaxPage.
+  ModelManager::Instance()->IsFlick = true;
+  flick(300);  // right at page 1: nothing
+  EXPECT_EQ(ui->NowPage, 1);
+  for (int i = 0; i < 5; ++i) flick(-300);
   EXPECT_EQ(ui->NowPage, ui->MaxPage);
   EXPECT_EQ(TextOf("Canvas/Layers/ListLayer/page/txt_page"), "4 / 4");
   EXPECT_EQ(TextOf("Canvas/Layers/ListLayer/page/txt_kind"), "容疑者");
-  list.FlickRightCallback();
+  flick(300);
   EXPECT_EQ(ui->NowPage, 3);
 }
 
@@ -461,7 +508,7 @@ TEST_F(Title, CasesSixAndSevenPlayedByTapsThroughEverySectionOpenCaseEight) {
   // resumes at case 6.
   for (int level = 0; level < 5; ++level)
     ASSERT_TRUE(game->Do({{"cmd", "call"}, {"op", "LevelCompleted"}, {"level", level}})["result"]) << level;
-  Tap(LIST + "btn_back");
+  Tap("Canvas/HeaderArea/Header/btn_back");
   game->Advance(0.8);
   ASSERT_EQ(Layer(), "TopLayer");
   Tap(TOP + "btn_start");
