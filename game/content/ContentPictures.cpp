@@ -16,6 +16,7 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/resources/PictureDecoder.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/BackgroundJob.h"
 #include "game/content/ContentPicture.h"
 #include "game/content/Data.h"
 #include "game/content/RemoteDataManager.h"
@@ -100,38 +101,72 @@ void ContentPictures::Set(const std::string& path, State state) {
 
 Routine ContentPictures::Fetch(std::string documentUrl, const std::vector<Data>& cases) {
   // The names are taken here, before the routine starts: the routine keeps no copy of the cases.
-  std::vector<std::string> named, wanted;
+  std::vector<std::string> named;
   std::unordered_set<std::string> seen;
   for (const Data& d : cases)
-    for (std::string& path : Named(d)) {
-      if (!seen.insert(path).second) continue;
-      if (!Resources::HasBuiltInPicture(path)) wanted.push_back(path);
-      named.push_back(std::move(path));
-    }
-  Tidy(named);
-  return FetchWanted(std::move(documentUrl), std::move(wanted));
+    for (std::string& path : Named(d))
+      if (seen.insert(path).second) named.push_back(std::move(path));
+  return FetchWanted(std::move(documentUrl), std::move(named));
 }
 
-Routine ContentPictures::FetchWanted(std::string documentUrl, std::vector<std::string> wanted) {
+Routine ContentPictures::FetchWanted(std::string documentUrl, std::vector<std::string> named) {
+  // Which pictures the assets lack and which of those are kept is a look at a file for each,
+  // thousands for a large document: that and the folder's tidying run on a thread of their own,
+  // which reads only the names and the files.
+  struct Checked {
+    std::vector<std::string> wanted;
+    std::vector<bool> kept;
+  };
+  const std::vector<std::string>* all = &named;
+  BackgroundJob<Checked> check([all] {
+    Checked c;
+    for (const std::string& path : *all)
+      if (!Resources::HasBuiltInPicture(path)) {
+        c.wanted.push_back(path);
+        c.kept.push_back(Kept(path));
+      }
+    Tidy(*all);
+    return c;
+  });
+  BackgroundJob<Checked>* checking = &check;
+  if (!checking->ready()) co_await WaitUntil{[checking] { return checking->ready(); }};
+  Checked checked = check.Take();
+  const std::vector<std::string>& wanted = checked.wanted;
   if (wanted.empty()) co_return;
   // Only a document read from a file may have its pictures read from files.
   bool fromFile = documentUrl.rfind("file:", 0) == 0;
-  for (const std::string& path : wanted) {
+  for (size_t i = 0; i < wanted.size(); ++i) {
     // A kept copy serves while the server is asked again.
-    if (_states.count(path) == 0 || _states[path] != State::Ready) Set(path, Kept(path) ? State::Ready : State::Loading);
+    auto it = _states.find(wanted[i]);
+    if (it == _states.end() || it->second != State::Ready) Set(wanted[i], checked.kept[i] ? State::Ready : State::Loading);
   }
-  // A few transfers at a time: a document that names thousands of pictures must not hold a
-  // transfer (and its buffers) for each at once.
-  for (size_t from = 0; from < wanted.size(); from += FETCHES_AT_ONCE) {
-    size_t to = std::min(wanted.size(), from + FETCHES_AT_ONCE);
-    std::vector<std::shared_ptr<HttpRequest>> requests;
-    for (size_t i = from; i < to; ++i)
-      requests.push_back(HttpRequest::Get(UrlFor(documentUrl, wanted[i]), HttpOptions().AllowFile(fromFile)));
-    const auto* all = &requests;
-    co_await WaitUntil{[all] {
-      return std::all_of(all->begin(), all->end(), [](const auto& r) { return r->isDone(); });
-    }};
-    for (size_t i = from; i < to; ++i) Judge(documentUrl, wanted[i], *requests[i - from]);
+  // The transfers are spread over the frames: a few start in each, at most FETCHES_AT_ONCE run
+  // at a time (a document that names thousands of pictures must not hold a transfer and its
+  // buffers for each at once), and each frame judges at most one picture that must be decoded,
+  // so that no frame waits on the fetching.
+  struct Running {
+    size_t index;
+    std::shared_ptr<HttpRequest> request;
+  };
+  std::vector<Running> running;
+  size_t next = 0;
+  while (next < wanted.size() || !running.empty()) {
+    bool decoded = false;
+    for (auto it = running.begin(); it != running.end();) {
+      const HttpRequest& r = *it->request;
+      bool decodes = !r.failed() && (r.status() == 0 || (r.status() >= 200 && r.status() <= 299));
+      if (!r.isDone() || (decodes && decoded)) {
+        ++it;
+        continue;
+      }
+      decoded = decoded || decodes;
+      Judge(documentUrl, wanted[it->index], r);
+      it = running.erase(it);
+    }
+    for (size_t started = 0; started < STARTS_PER_FRAME && next < wanted.size() && running.size() < FETCHES_AT_ONCE;
+         ++started, ++next)
+      running.push_back({next, HttpRequest::Get(UrlFor(documentUrl, wanted[next]), HttpOptions().AllowFile(fromFile))});
+    co_await WaitForFrame{};
   }
 }
 

@@ -40,8 +40,9 @@ class ContentPictures {
   static std::string UrlFor(const std::string& documentUrl, const std::string& path);
   // Fetches every named picture the assets lack, for the accepted document at documentUrl.
   static Routine Fetch(std::string documentUrl, const std::vector<Data>& cases);
-  // Pictures fetched at the same time.
+  // Pictures fetched at the same time, and transfers started in one frame.
   static constexpr size_t FETCHES_AT_ONCE = 64;
+  static constexpr size_t STARTS_PER_FRAME = 4;
   static State StateOf(const Data& data);
   // Whether case `index` of the accepted document may be entered (its pictures are all there);
   // logs once per refusal otherwise.
@@ -53,7 +54,7 @@ class ContentPictures {
   static void ResetStatics();
 
  private:
-  static Routine FetchWanted(std::string documentUrl, std::vector<std::string> wanted);
+  static Routine FetchWanted(std::string documentUrl, std::vector<std::string> named);
   // Keeps or refuses one fetched picture and sets its state.
   static void Judge(const std::string& documentUrl, const std::string& path, const HttpRequest& request);
   static void Set(const std::string& path, State state);

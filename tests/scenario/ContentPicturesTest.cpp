@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -232,6 +233,35 @@ TEST_F(ContentPicturesTest, APictureChangedOnTheServerIsFetchedAgain) {
   EXPECT_TRUE(Kept(AFTER) == changed);
   EXPECT_EQ(Resources::LoadPicture(AFTER)->PixelAt(300, 400),
             Resources::LoadPicture("illust/stage/case03_after")->PixelAt(300, 400));
+}
+
+// A document naming many pictures must not start all their transfers in one frame: each frame
+// starts a few, so no frame waits on the fetching. The pictures are held back, so every
+// transfer started stays in flight and the growth per frame is what was started in it.
+TEST_F(ContentPicturesTest, TransfersStartAFewPerFrame) {
+  ScriptedServer server;
+  std::atomic<bool> release{false};
+  for (const auto& [path, from] : kPictures)
+    server.server().Get("/live/pictures/" + path + ".png", [&, from = from](const httplib::Request&, httplib::Response& res) {
+      for (int i = 0; i < 500 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      res.set_content(PictureBytes(from), "image/png");
+    });
+  server.Serve("/live/stages.json", 200, Document());
+  game = std::make_unique<GameHarness>(server.url("/live/stages.json"), data.path(), 450, 800);
+  // From the first frame: the document's own transfer ends in the frame that accepts it.
+  size_t most = 0, before = HttpClient::Instance().inFlight();
+  for (int frame = 0; frame < 3000 && before < kPictures.size(); ++frame) {
+    game->Frames(1);
+    size_t now = HttpClient::Instance().inFlight();
+    most = std::max(most, now > before ? now - before : 0);
+    before = now;
+  }
+  EXPECT_EQ(before, kPictures.size()) << "every picture's transfer is under way";
+  EXPECT_LE(most, ContentPictures::STARTS_PER_FRAME);
+  release = true;
+  game->Do({{"cmd", "settle"}, {"timeout", 20}});
+  game->Frames(static_cast<int>(kPictures.size()));  // one fetched picture is checked per frame
+  EXPECT_EQ(PicturesOf21(), "ready");
 }
 
 // Kept pictures no case names go after a week, or at once while the folder is over its bound;
