@@ -61,6 +61,15 @@ Routine RemoteDataManager::Download(std::string sURL) {
     Log::Info("### RemoteDataManager: download of " + sURL + " failed");
     co_return;
   }
+  // Only a 2xx answer carries the document: an error page or a proxy's JSON under 404, 500
+  // or 503 is a failed download like a lost connection (0 is a local file, which has none).
+  if (const int status = request->status(); status != 0 && (status < 200 || status > 299)) {
+    Log::Error("===================");
+    Log::Error("HTTP status " + std::to_string(status));
+    Log::Error("S3 Download Failure");
+    Log::Info("### RemoteDataManager: download of " + sURL + " failed with HTTP status " + std::to_string(status));
+    co_return;
+  }
   // A large document takes longer to repair and parse than a frame lasts: that is done on a
   // thread of its own, which reads the finished request (kept alive here until then); the
   // result is logged, judged and stored back here, on the main thread, where every reader is.
