@@ -62,12 +62,11 @@ Routine RemoteDataManager::Download(std::string sURL) {
     co_return;
   }
   // Only a 2xx answer carries the document: an error page or a proxy's JSON under 404, 500
-  // or 503 is a failed download like a lost connection (0 is a local file, which has none).
+  // or 503 is a failed download, and so is a redirect that led nowhere (0 is a local file,
+  // which has no status). The transfer itself worked: no transport error is logged.
   if (const int status = request->status(); status != 0 && (status < 200 || status > 299)) {
-    Log::Error("===================");
-    Log::Error("HTTP status " + std::to_string(status));
-    Log::Error("S3 Download Failure");
-    Log::Info("### RemoteDataManager: download of " + sURL + " failed with HTTP status " + std::to_string(status));
+    Log::Error("### RemoteDataManager: download of " + sURL + " failed with HTTP status " + std::to_string(status) +
+               "; the answer was not accepted as content");
     co_return;
   }
   // A large document takes longer to repair and parse than a frame lasts: that is done on a

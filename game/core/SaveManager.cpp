@@ -116,11 +116,26 @@ void SaveManager::Start() {
   Log::Info("Save Backup file path: " + SaveBackupFilePath());
 }
 
-void SaveManager::OnApplicationPause(bool paused) {
-  if (paused) Save();
+void SaveManager::RequestWrite() {
+  if (SaveManager* m = InstanceOrNull()) m->_writePending = true;
 }
 
-void SaveManager::OnApplicationQuit() { Save(); }
+void SaveManager::LateUpdate() {
+  if (!_writePending) return;
+  _writePending = false;
+  Save();
+}
+
+void SaveManager::OnApplicationPause(bool paused) {
+  if (!paused) return;
+  _writePending = false;
+  Save();
+}
+
+void SaveManager::OnApplicationQuit() {
+  _writePending = false;
+  Save();
+}
 
 bool SaveManager::Save() {
   SaveDictionary root;

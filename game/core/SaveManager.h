@@ -10,9 +10,9 @@
 #include "engine/scene/SingletonComponent.h"
 #include "game/core/ISaveable.h"
 
-// The save file store. Saveable objects register here; when the app goes to the
-// background and at teardown it asks each for its entry and writes them all, keyed by
-// save id, to the save file and then to its backup. The file is parsed once per run, on
+// The save file store. Saveable objects register here; when the player's data changes
+// (RequestWrite), when the app goes to the background and at teardown it asks each for its
+// entry and writes them all, keyed by save id, to the save file and then to its backup. The file is parsed once per run, on
 // the first load request, and each object is handed its own entry from that parse. The
 // backup is read when the save file cannot be, and when an object's entry in the save file
 // is missing or damaged while the backup's is whole.
@@ -31,6 +31,12 @@ class SaveManager : public SingletonComponent<SaveManager> {
   static std::string SaveFilePath();
   static std::string SaveBackupFilePath();
 
+  // The player's data changed: the files are written at the end of this frame, once for
+  // every change made in it, so a crash or kill later loses none of it. No effect without
+  // a store.
+  static void RequestWrite();
+  bool WritePending() const { return _writePending; }
+
   // Called by ISaveable's destructor: a dead object must not be asked for its entry.
   static void Forget(const ISaveable* saveable);
 
@@ -45,6 +51,7 @@ class SaveManager : public SingletonComponent<SaveManager> {
   void Start() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
+  void LateUpdate() override;
 
  private:
   bool Save();
@@ -61,4 +68,5 @@ class SaveManager : public SingletonComponent<SaveManager> {
   std::unique_ptr<nlohmann::json> _backupSave;
   bool _backupTried = false;
   std::set<std::string> _recovered;  // ids whose entry came from the backup (logged once)
+  bool _writePending = false;
 };

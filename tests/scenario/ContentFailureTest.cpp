@@ -43,11 +43,12 @@ TEST_P(ContentFailure, EndsWithTheOfflineDialogAndTheRetrySucceedsOnceFixed) {
   }
   ASSERT_TRUE(offline);
   EXPECT_EQ(game.State()["dialogs"], (nlohmann::json{"OffLineDialog"}));
-  if (*GetParam().logged)
+  if (*GetParam().logged) {
     EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                            [](const std::string& l) { return l.find(GetParam().logged) != std::string::npos; }),
               lines.end())
         << GetParam().logged;
+  }
 
   ASSERT_TRUE(server.Reset());
   game.Do({{"cmd", "call"}, {"op", "GetRemoteData"}});
