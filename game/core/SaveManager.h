@@ -61,6 +61,11 @@ class SaveManager : public SingletonComponent<SaveManager> {
   enum class FileState { Parsed, Missing, Unusable };
   // Parses one file into `out`; the reason goes to `why` when it is not Parsed.
   static FileState ParseFile(const std::string& path, nlohmann::json& out, std::string& why);
+  // Notes what a read found in a file, for SetAsideIfDamaged.
+  void Examined(const std::string& path, FileState state);
+  // A file that could not be read is kept as <name>.damaged-<UTC time>.json before it is
+  // written over, so that its data can still be recovered by hand; the newest few stay.
+  void SetAsideIfDamaged(const std::string& path);
 
   std::vector<ISaveable*> saveables;
   std::unique_ptr<nlohmann::json> loadedSave;  // null until a read succeeds
@@ -69,4 +74,10 @@ class SaveManager : public SingletonComponent<SaveManager> {
   bool _backupTried = false;
   std::set<std::string> _recovered;  // ids whose entry came from the backup (logged once)
   bool _writePending = false;
+  std::set<std::string> _examined;  // files whose state is known in this run
+  std::set<std::string> _damaged;   // of those, the unreadable ones not set aside yet
+
+ public:
+  // Damaged files kept aside per file name; older ones are deleted.
+  static constexpr size_t kDamagedKept = 3;
 };
