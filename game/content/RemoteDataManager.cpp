@@ -10,6 +10,7 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/ProgramFolders.h"
 #include "engine/scene/BackgroundJob.h"
+#include "game/content/ContentBounds.h"
 #include "game/content/RemoteDataBlocks.h"
 #include "game/content/RemoteDataReader.h"
 #include "game/core/EditorSettingData.h"
@@ -111,6 +112,7 @@ std::shared_ptr<RemoteData> RemoteDataManager::ParseMsgData(const std::string& j
 }
 
 void RemoteDataManager::AcceptMsgData(std::shared_ptr<RemoteData> parsed) {
+  if (parsed) ContentBounds::Apply(*parsed);
   bool acceptable = parsed && RemoteDataBlocks::IsAcceptable(*parsed);
   // Once a document has been accepted, screens read it at any time: a retry that brings
   // back something unusable must not take it away from under them.

@@ -343,6 +343,48 @@ TEST(GameManagerProgress, AnEntryWithoutRecordsGivesWayToAWholeBackup) {
   EXPECT_EQ(run.States(), "CCC");
 }
 
+// Numbers a file can hold but play cannot reach are read as the nearest value the game can
+// count on from: a continue point past the last case stops at the last case, counters stop
+// at a billion (one more step at the 32-bit limit would overflow).
+TEST(GameManagerProgress, SavedNumbersOutsideWhatTheGameUsesAreBounded) {
+  struct Case {
+    const char* name;
+    const char* members;
+    int32_t level, section, reviews, hints;
+  };
+  const Case cases[] = {
+      {"at the 32-bit top",
+       R"("last_level_completed":2147483647,"last_section_completed":2147483647,"review_count":2147483647,)"
+       R"("hint_count":2147483647,)",
+       2, 0, 1000000000, 1000000000},
+      {"at the 32-bit bottom",
+       R"("last_level_completed":-2147483648,"last_section_completed":-2147483648,"review_count":-2147483648,)"
+       R"("hint_count":-1,)",
+       0, 0, 0, 0},
+      {"past the content after it shrank", R"("last_level_completed":7,"last_section_completed":2,)", 2, 0, 0, 0},
+      {"a section past its case", R"("last_level_completed":1,"last_section_completed":9,)", 1, 0, 0, 0},
+      {"in range, kept", R"("last_level_completed":1,"last_section_completed":2,"review_count":5,)", 1, 2, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgressRun run({3, 3, 3}, R"({"game_manager":{)" + std::string(c.members) +
+                                   R"("level_save_data":[{"level_number":0,"stage_id":1,"status":0,"hint":"0,0,0,0"}]}})");
+    GameManager& gm = *run.gm;
+    EXPECT_EQ(gm.LastCompletedLevel, c.level);
+    EXPECT_EQ(gm.LastCompletedSection, c.section);
+    EXPECT_EQ(gm.ReviewCount, c.reviews);
+    EXPECT_EQ(gm.HintCount, c.hints);
+    if (c.level != 1 || c.section != 2) {
+      EXPECT_TRUE(run.dir.Logged({"warning"}));
+    }
+    // What play does next from here stays in range.
+    gm.SelectStageNumber = gm.LastCompletedLevel;
+    EXPECT_LT(gm.SelectStageNumber + 1, 4);
+    ++gm.ReviewCount;
+    ++gm.HintCount;
+  }
+}
+
 TEST(GameManagerProgress, ASecondReadinessPassKeepsTheProgressMadeSince) {
   ProgressRun run({1, 1, 1});
   run.gm->LevelCompleted(0);
