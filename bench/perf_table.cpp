@@ -68,6 +68,7 @@ Figures Run(const std::string& program, const std::vector<std::string>& args) {
 struct Job {
   std::string name;
   std::vector<std::string> args;
+  bool gameOnly = false;  // the bare figure is measured by the game's probe itself
 };
 
 // Medians over the rounds, by "game:" / "bare:" + job + key.
@@ -81,11 +82,13 @@ Figures Measure(const std::string& dir, int rounds) {
       {"still", {"still"}},
       {"arrive", {"arrive"}},
       {"parse", {"parse"}},
+      {"save", {"save"}, true},
   };
   std::map<std::string, std::vector<double>> all;
   for (int round = 0; round < rounds; ++round)
     for (const Job& job : jobs)
       for (const char* side : {"game", "bare"}) {
+        if (job.gameOnly && std::strcmp(side, "bare") == 0) continue;
         std::fprintf(stderr, "round %d: %s %s\n", round + 1, side, job.name.c_str());
         std::string program = dir + (std::strcmp(side, "game") == 0 ? "/game_probe" : "/bare_sdl");
         for (auto& [key, value] : Run(program, job.args))
@@ -169,6 +172,15 @@ int main(int argc, char** argv) {
   row("longest frame while a 5 MB document arrives", g("arrive", "arrive_longest_frame_ms"),
       b("arrive", "arrive_longest_frame_ms"), "ms", "≤ 20 ms",
       met(g("arrive", "arrive_longest_frame_ms") <= 20 && g("arrive", "arrive_accepted") == 1));
+  char saveFigure[160];
+  std::snprintf(saveFigure, sizeof saveFigure,
+                "save write during play (the frame that writes %.0f bytes to both files; beside it: the two "
+                "files written by plain calls)",
+                g("save", "save_bytes"));
+  row(saveFigure, g("save", "save_frame_ms"), g("save", "save_plain_write_ms"), "ms", "≤ plain + 1 ms",
+      met(g("save", "save_frame_ms") <= g("save", "save_plain_write_ms") + 1));
+  std::printf("| … p99; a frame without a write | %.1f ms; %.1f ms | — | — | — | |\n", g("save", "save_frame_p99_ms"),
+              g("save", "save_quiet_frame_ms"));
   std::time_t now = std::time(nullptr);
   char date[32];
   std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));
