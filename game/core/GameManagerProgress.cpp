@@ -362,6 +362,7 @@ bool GameManager::LevelCompleted(int32_t levelNumber) {
     PlaceInList(levelSaveDataList, levelNumber, cleared);
   }
 
+  SaveManager::RequestWrite();
   const int32_t next = levelNumber + 1;
   SelectStageNumber = next;
   SelectStageName = std::to_string(next);
