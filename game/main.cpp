@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <SDL_image.h>
 
 #include "engine/app/App.h"
 #include "engine/app/UiSystem.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/ProgramFolders.h"
 #include "engine/render/RenderTarget.h"
+#include "game/app/CaseTryout.h"
 #include "game/app/GameAutomation.h"
 #include "game/app/GameScene.h"
 
@@ -39,6 +41,9 @@ int main(int argc, char** argv) {
   bool headless = false;
   std::string contentUrl, adUrl, dataDir, assets = ProgramFolders::Find("assets");
   int width = 450, height = 800;
+  int tryCase = 0, trySection = 1;
+  bool watch = false;
+  std::string shots;
   cli.add_flag("--automation", automation, "Run without a window on the virtual clock, driven by JSON lines on stdin");
   cli.add_flag("--headless", headless, "Run on real time without a window");
   cli.add_option("--content-url", contentUrl,
@@ -49,6 +54,12 @@ int main(int argc, char** argv) {
   cli.add_option("--assets", assets, "Folder of the built-in resources")->capture_default_str();
   cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(UiSystem::MIN_SIDE, UiSystem::MAX_SIDE));
   cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(UiSystem::MIN_SIDE, UiSystem::MAX_SIDE));
+  cli.add_option("--try-case", tryCase, "A writer's tryout (scripts/try-case): open case N and enter it once ready")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--try-section", trySection, "With --try-case: the section to enter (1 for the first)")
+      ->check(CLI::PositiveNumber);
+  cli.add_flag("--watch", watch, "With --try-case: reload the document and the case's pictures when their files change");
+  cli.add_option("--shots", shots, "With --try-case: folder for the screenshots taken after entering");
   CLI11_PARSE(cli, argc, argv);
 
   Log::Info("Built-in resources: " + assets);
@@ -90,6 +101,22 @@ int main(int argc, char** argv) {
   // scripted and headless runs only count them.
   if (!uiOptions.offscreen) Haptics::SetDevice(std::make_unique<ControllerRumble>());
   if (!BuildGameScene(app)) return 1;
+  if (tryCase > 0) {
+    CaseTryout::Options o;
+    o.caseIndex = tryCase - 1;
+    o.sectionIndex = trySection - 1;
+    o.watch = watch;
+    if (contentUrl.rfind("file://", 0) == 0) o.documentFile = contentUrl.substr(7);
+    o.shotsDir = shots;
+    o.screenshot = [&ui](const std::string& file) {
+      SDL_Surface* s = ui.target().ReadPixels();
+      bool ok = s && IMG_SavePNG(s, file.c_str()) == 0;
+      if (s) SDL_FreeSurface(s);
+      return ok;
+    };
+    if (!shots.empty()) std::filesystem::create_directories(shots);
+    app.scene().root().AddComponent<CaseTryout>()->Configure(std::move(o));
+  }
 
   if (automation) {
     AutomationDriver driver(app);

@@ -16,6 +16,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LAYERS = "Canvas/Layers/"
 DIALOGS = "Canvas/Dialogs/"
 FULL_SCREEN_ADS = {"interstitial": "AdCanvas/Interstitial", "rewarded": "AdCanvas/Rewarded"}
+HOUSE_CLOSE = "AdManager/AdCanvas/AdImage/btn_close"  # the in-house interstitial's close button
 
 
 class GameEnded(RuntimeError):
@@ -85,11 +86,15 @@ class Game:
         return False
 
     def close_full_screen_ads(self, s=None, settle=0.6):
-        """Closes a shown interstitial or rewarded video (they take every tap) as a player would."""
+        """Closes a shown interstitial, rewarded video or in-house ad (they take every tap) as a
+        player would."""
         closed = 0
         for ad in (s or self.state()).get("ads", []):
             if ad.get("visible") and ad.get("format") in FULL_SCREEN_ADS:
                 self.tap(FULL_SCREEN_ADS[ad["format"]] + "/btn_close", settle)
+                closed += 1
+            elif ad.get("visible") and ad.get("format") == "house" and ad.get("phase") == "shown":
+                self.tap(HOUSE_CLOSE, settle)
                 closed += 1
         return closed
 

@@ -273,13 +273,30 @@ for g in GROUPS:
         NOTES[name] = fn
 
 
-def check_pictures(ci, case):
-    """The play screen shows the before picture on section 1 of the first ten cases and the
-    illustration everywhere else, so a tap section must be answered on that picture."""
+def case_problems(ci, case):
+    """What in a case the game could not play as written, in words (empty when nothing).
+
+    The play screen shows the before picture on section 1 of the first ten cases and the
+    illustration everywhere else, so a tap section must be answered on that picture; a word
+    section offers ten one-character tiles that must hold every character of its word."""
+    out = []
     for si, sec in enumerate(case["sections"], 1):
+        where = "case %d, section %d" % (ci, si)
         if sec["kind"] == "tap":
             want = "before" if si == 1 and ci <= 10 else "after"
-            assert sec["picture"] == want, "case %d section %d is shown on the %s picture" % (ci, si, want)
+            if sec["picture"] != want:
+                out.append("%s: asked on the %s picture, but the play screen shows the %s picture"
+                           % (where, sec["picture"], want))
+            continue
+        tiles = sec["tiles"]
+        if len(tiles) != 10 or not all(len(t) == 1 for t in tiles):
+            out.append("%s: the tiles must be ten single characters, not %r" % (where, tiles))
+        for ch in sorted(set(sec["correct"])):
+            need, have = sec["correct"].count(ch), tiles.count(ch)
+            if need > have:
+                out.append("%s: the word 「%s」 uses 「%s」 %d time(s), the tiles offer it %d time(s)"
+                           % (where, sec["correct"], ch, need, have))
+    return out
 
 
 # ---------------------------------------------------------------- document
@@ -288,7 +305,6 @@ def build():
     data = []
     made = []
     for ci, case in enumerate(CASES, 1):
-        check_pictures(ci, case)
         scene = SCENES[case["scene"]]
         tag = "case%02d" % ci
         pictures = {}
@@ -314,9 +330,6 @@ def build():
                 write(ART, "illust/answer/%s_s%d" % (tag, si), aw, ah, ab)
                 qw, qh, qb = note_picture(sec["note"], False)
                 entry["correct"] = sec["correct"]
-                assert len(sec["tiles"]) == 10 and all(len(t) == 1 for t in sec["tiles"])
-                for ch in sec["correct"]:
-                    assert sec["correct"].count(ch) <= sec["tiles"].count(ch), (ci, si, ch)
                 for k, t in enumerate(sec["tiles"], 1):
                     entry["w%d" % k] = t
             entry["answer_image"] = "%s_s%d.png" % (tag, si)
@@ -349,4 +362,12 @@ def build():
 
 
 if __name__ == "__main__":
+    problems = [p for ci, case in enumerate(CASES, 1) for p in case_problems(ci, case)]
+    if problems:
+        for p in problems:
+            print("render-art: " + p, file=sys.stderr)
+        print("render-art: nothing was written; content/stages.json and the case pictures still hold the "
+              "cases as they were before this edit, which do not match art/gen/ until it is fixed",
+              file=sys.stderr)
+        sys.exit(1)
     build()

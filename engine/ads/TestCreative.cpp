@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -48,6 +49,8 @@ TestCreative::TestCreative(const CreativeSpec& spec, CreativePlacement placement
   GameObject* parent = canvas->root();
   _root = parent->CreateChild(UniqueName(parent, spec.name));
   _rootLife = _root->LifeToken();
+  // Every ad view refuses the presses that start as it appears or moves (meant for the game).
+  _root->AddComponent<PressGuard>();
 
   // The root: the full canvas for a full-screen ad, a strip for a banner, else the card.
   auto* backdrop = _root->AddComponent<Image>();

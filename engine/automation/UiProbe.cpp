@@ -24,14 +24,23 @@ GameObject* UiProbe::Resolve(const std::string& path) const {
 bool UiProbe::TapObject(const std::string& path) {
   ObjectInfo info = Find(path);
   if (!info.exists || !info.activeInHierarchy) return false;
+  bool ok = Reaches(path);
   Vector2 screen = _input.ReferenceToScreen(info.reference.center());
-  GameObject* target = Resolve(path);
-  GameObject* hit = _input.events().Raycast(screen);
-  bool ok = false;
-  for (GameObject* g = hit; g && !ok; g = g->parent()) ok = g == target;
   _input.Down(screen);
   _input.Up(screen);
   return ok;
+}
+
+bool UiProbe::Reaches(const std::string& path, GameObject** hitOut) const {
+  if (hitOut) *hitOut = nullptr;
+  ObjectInfo info = Find(path);
+  if (!info.exists || !info.activeInHierarchy) return false;
+  GameObject* target = Resolve(path);
+  GameObject* hit = _input.events().Raycast(_input.ReferenceToScreen(info.reference.center()));
+  if (hitOut) *hitOut = hit;
+  for (GameObject* g = hit; g; g = g->parent())
+    if (g == target) return true;
+  return false;
 }
 
 UiProbe::ObjectInfo UiProbe::Find(const std::string& path) const {

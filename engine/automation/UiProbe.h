@@ -33,6 +33,9 @@ class UiProbe {
   // Presses and releases at the centre of the object at `path`; returns whether the
   // element hit there is that object or one below it (false when missing or hidden).
   bool TapObject(const std::string& path);
+  // Whether a press at the centre of the object at `path` would reach it (the element hit
+  // there is that object or one below it); nothing is pressed. `hit` gets the element hit.
+  bool Reaches(const std::string& path, GameObject** hit = nullptr) const;
   ObjectInfo Find(const std::string& path) const;
   // A child path from the scene root, or else a bare name looked up anywhere.
   GameObject* Resolve(const std::string& path) const;

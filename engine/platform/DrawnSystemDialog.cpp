@@ -117,6 +117,8 @@ void DrawnSystemDialog::Show(const Request& request, AnswerCallback onAnswer) {
   _card->transform().sizeDelta = {CARD_WIDTH, height};
   _yes->text = request.yesLabel;
   _no->text = request.noLabel;
+  // A request without a no label is a notice: its one button answers yes.
+  _no->gameObject()->parent()->SetActive(!request.noLabel.empty());
   _panel->SetActive(true);
 }
 

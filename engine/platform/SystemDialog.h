@@ -15,6 +15,7 @@ class SystemDialog {
     std::string yesLabel;
     std::string noLabel;
     std::string closeLabel;
+    // An empty noLabel makes a notice with the yes button only.
   };
   using AnswerCallback = std::function<void(bool yes)>;
 

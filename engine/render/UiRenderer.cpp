@@ -8,6 +8,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/resources/Picture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiWalk.h"
@@ -115,6 +116,7 @@ void UiRenderer::DrawTextLine(const std::string& line, const std::string&, int f
 bool UiRenderer::Render(GameObject& sceneRoot, bool force) {
   if (!_target.renderer()) return false;
   EnsureCaches();
+  _textures->BeginFrame(Time::frameCount);
   _building.clear();
   for (Canvas* canvas : UiWalk::RootCanvases(sceneRoot)) {
     canvas->SetScreenSize({float(_target.width()), float(_target.height())});

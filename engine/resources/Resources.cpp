@@ -13,6 +13,7 @@
 namespace {
 struct ResourceState {
   std::string root = "assets";
+  std::string contentRoot;
   std::map<std::string, std::shared_ptr<Picture>> pictures;
 };
 ResourceState& State() {
@@ -42,6 +43,21 @@ void Resources::SetRoot(std::string root) {
 }
 
 const std::string& Resources::Root() { return State().root; }
+
+void Resources::SetContentPictureRoot(std::string root) {
+  if (root == State().contentRoot) return;
+  State().contentRoot = std::move(root);
+  ClearCache();
+}
+
+const std::string& Resources::ContentPictureRoot() { return State().contentRoot; }
+
+bool Resources::HasBuiltInPicture(const std::string& path) {
+  std::error_code ec;
+  return CheckPath(path).empty() && std::filesystem::is_regular_file(FilePath(path, ".png"), ec);
+}
+
+void Resources::Forget(const std::string& path) { State().pictures.erase(path); }
 
 std::string Resources::CheckPath(const std::string& path) {
   if (path.empty()) return "empty path";
@@ -75,8 +91,12 @@ std::shared_ptr<Picture> Resources::LoadPicture(const std::string& path) {
   std::string file = FilePath(path, ".png");
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
-    Log::Warning("picture not found: " + path);
-    return nullptr;
+    std::string content = State().contentRoot.empty() ? "" : State().contentRoot + "/" + path + ".png";
+    if (content.empty() || !std::filesystem::is_regular_file(content, ec)) {
+      Log::Warning("picture not found: " + path);
+      return nullptr;
+    }
+    file = content;
   }
   // A picture refused by its header (not PNG, too large) is treated as a missing one.
   auto header = PictureDecoder::ProbeFile(file, path);

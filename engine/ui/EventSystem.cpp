@@ -5,7 +5,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/core/Log.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/UiWalk.h"
 
 template <class H>
@@ -130,6 +132,14 @@ void EventSystem::OnDown(Vector2 p) {
   GameObject* hit = Raycast(p);
   _data.raycastHit = hit;
   UpdateHover(hit);
+  if (PressGuard* guard = PressGuard::Refusing(hit)) {
+    // Pressed as the view appeared or moved under the pointer: meant for what was there.
+    Log::Info("press on " + guard->gameObject()->Path() + " refused: it came into view " +
+              std::to_string(guard->SinceShown()) + " s ago");
+    _data.eligibleForClick = false;
+    _data.pointerPress = _data.pointerClick = _data.pointerDrag = nullptr;
+    return;
+  }
   GameObject* press = FindHandler<IPointerDownHandler>(hit);
   if (!press) press = FindHandler<IPointerClickHandler>(hit);
   _data.pointerPress = press;

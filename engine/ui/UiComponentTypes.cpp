@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -72,6 +73,7 @@ void RegisterUiComponentTypes() {
     f.Read("interactable", g.interactable);
   });
   ComponentRegistry::Register<RectMask2D>("RectMask2D");
+  ComponentRegistry::Register<PressGuard>("PressGuard");
   ComponentRegistry::Register<ScrollRect>("ScrollRect", [](Component& c, FieldReader& f) {
     auto& s = static_cast<ScrollRect&>(c);
     f.RectRef("content", s.content);

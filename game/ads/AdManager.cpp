@@ -171,6 +171,31 @@ void AdManager::PlacePicture(std::shared_ptr<Picture> picture) {
   Vector2 size = adImage->sprite()->pixelSize();
   float fit = std::min({1.0f, area.x / size.x, area.y / size.y});
   adImage->transform().localScale = {fit, fit, 1};
+  PlaceCloseButton(size * fit, area, fit);
+}
+
+void AdManager::PlaceCloseButton(Vector2 shown, Vector2 area, float fit) {
+  GameObject* close = adImageGO ? adImageGO->Find("btn_close") : nullptr;
+  if (!close || fit <= 0) return;
+  // Worked out on the canvas (origin at its centre, y up), then put into the picture's
+  // scaled space: the button keeps its size and stays on the canvas whatever the picture.
+  constexpr float margin = CLOSE_MARGIN;
+  constexpr float side = CLOSE_SIZE;
+  Vector2 half = shown * 0.5f;
+  Vector2 centre;
+  if (shown.x >= 2 * side && shown.y >= 2 * side) {
+    centre = {half.x - margin - side / 2, half.y - margin - side / 2};  // inside the picture's corner
+  } else {
+    centre = {half.x + margin + side / 2, half.y + margin + side / 2};  // beside a small picture
+  }
+  float maxX = area.x / 2 - margin - side / 2, maxY = area.y / 2 - margin - side / 2;
+  centre.x = std::clamp(centre.x, -maxX, maxX);
+  centre.y = std::clamp(centre.y, -maxY, maxY);
+  RectTransform& t = close->transform();
+  t.anchorMin = t.anchorMax = t.pivot = {0.5f, 0.5f};
+  t.sizeDelta = {side, side};
+  t.localScale = {1 / fit, 1 / fit, 1};
+  t.anchoredPosition = centre * (1 / fit);
 }
 
 void AdManager::FadeIn() { StartCoroutine(DoFadeIn()); }

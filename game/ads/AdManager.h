@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/sceneio/LayoutFields.h"
 
@@ -26,6 +27,10 @@ class AdManager : public Component, public LayoutFields {
   static constexpr float PICTURE_TIMEOUT = 60;
   // Longest server answer quoted in a warning line.
   static constexpr size_t MAX_QUOTED_TEXT = 4096;
+  // The close control's side and its distance from the picture's corner and the canvas's
+  // edges, in reference units, whatever the picture's size.
+  static constexpr float CLOSE_SIZE = 84;
+  static constexpr float CLOSE_MARGIN = 12;
 
   // Set from the command line (--ad-url); replaces the settings' query URL when not empty.
   static inline std::string urlOverride;
@@ -83,6 +88,7 @@ class AdManager : public Component, public LayoutFields {
   // The picture the ad server named, checked and decoded; null (with a warning) otherwise.
   static std::shared_ptr<Picture> DecodePicture(const HttpRequest& request);
   void PlacePicture(std::shared_ptr<Picture> picture);
+  void PlaceCloseButton(Vector2 shown, Vector2 area, float fit);
   CanvasGroup* Group() const;
   void SetShown(bool shown);
   void SendToKZAD(const std::string& message);

@@ -1,3 +1,4 @@
+#include "game/content/ContentPictures.h"
 #include "game/app/GameAutomation.h"
 
 #include <algorithm>
@@ -120,6 +121,16 @@ void RegisterGameAutomation(AutomationDriver& driver) {
     for (auto& r : gm->levelSaveDataList)
       if (r) records.push_back({{"stageId", r->stageId}, {"status", r->status}, {"hints", r->hints}});
     s["progress"] = records;
+    // Whether each case's pictures are there (those that come with the content may still load).
+    nlohmann::json pictures = nlohmann::json::array();
+    if (auto* content = RemoteDataManager::InstanceOrNull())
+      for (const Data& d : content->GetData()) {
+        ContentPictures::State state = ContentPictures::StateOf(d);
+        pictures.push_back(state == ContentPictures::State::Ready     ? "ready"
+                           : state == ContentPictures::State::Loading ? "loading"
+                                                                      : "missing");
+      }
+    s["pictures"] = pictures;
   });
   driver.AddCommand("preview_section", [](const nlohmann::json& c) -> nlohmann::json {
     Scene* scene = Scene::Current();

@@ -1,3 +1,4 @@
+#include "game/content/ContentPictures.h"
 #include "game/app/PlayAutomation.h"
 
 #include <climits>
@@ -101,6 +102,7 @@ nlohmann::json CallPlay(AutomationDriver& driver, const nlohmann::json& c) {
   if (stage < 0 || stage >= static_cast<int>(cases.size()) || section < 0 ||
       section >= static_cast<int>(cases[stage].Section.size()))
     throw std::invalid_argument("no such case or section");
+  if (!ContentPictures::CasePlayable(stage)) throw std::runtime_error("the case's pictures are not there (see \"pictures\" in state)");
   // A case is chosen on the case list: entering from there gives the title presentation.
   if (layers->LayerNanme != "StageSelectLayer") layers->SetLayer("StageSelectLayer");
   gm->SelectStageName = std::to_string(stage);

@@ -1,5 +1,7 @@
 #include "game/content/RemoteDataManager.h"
 
+#include "game/content/ContentPictures.h"
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -32,6 +34,7 @@ void RemoteDataManager::Awake() {
   } else {
     Log::Info("### RemoteDataManager: content URL " + m_RemoteUrl);
   }
+  ContentPictures::UseCache();
   StartCoroutine(Download(m_RemoteUrl));
 }
 
@@ -87,6 +90,7 @@ Routine RemoteDataManager::Download(std::string sURL) {
     AcceptMsgData(std::move(parsed.model));
     done = true;
     Log::Info("S3 Download Success");
+    if (auto* self = Instance()) self->StartCoroutine(ContentPictures::Fetch(sURL, self->GetData()));
   } catch (const std::exception& e) {
     Log::Error(std::string("### RemoteDataManager: the document was not accepted: ") + e.what());
   }
@@ -145,6 +149,7 @@ size_t RemoteDataManager::FirstBlockCaseCount() const {
 void RemoteDataManager::ResetStatics() {
   remoteData.reset();
   pendingDownload.reset();
+  ContentPictures::ResetStatics();
   done = false;
   saveDone = false;
 }

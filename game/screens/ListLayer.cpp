@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/sceneio/FieldReader.h"
 #include "engine/ui/Text.h"
+#include "game/content/RemoteDataManager.h"
+#include "game/core/GameManager.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/ModelManager.h"
 
@@ -49,6 +51,10 @@ void ListLayer::Create() {
 
 void ListLayer::Initialize() {
   LayerBase::Initialize();
+  // Back returns to the play screen only from the play screen: from the case list (or a
+  // result screen, or past the last case) there is no section waiting there to go on with.
+  if (auto* layers = LayerManager::Instance(); layers && layers->PrevLayerName != "ListLayer")
+    _backLayer = layers->PrevLayerName == "PlayLayer" && SectionSelected() ? "PlayLayer" : "StageSelectLayer";
   if (auto* ui = UIManager::Instance()) ui->CallbackBtnBack = [this] { OnPointerBtnBack(); };
   if (auto* model = ModelManager::Instance()) {
     model->AddGestureCallback(ModelManager::FlickDirection::Right, [this] { FlickRightCallback(); });
@@ -58,7 +64,17 @@ void ListLayer::Initialize() {
 }
 
 void ListLayer::OnPointerBtnBack() {
-  if (auto* layers = LayerManager::Instance()) layers->ChangeLayer("PlayLayer", true);
+  if (auto* layers = LayerManager::Instance()) layers->ChangeLayer(_backLayer, true);
+}
+
+bool ListLayer::SectionSelected() {
+  auto* gm = GameManager::Instance();
+  auto* content = RemoteDataManager::Instance();
+  if (!gm || !content) return false;
+  const auto& cases = content->GetData();
+  if (gm->SelectStageNumber < 0 || gm->SelectStageNumber >= static_cast<int>(cases.size())) return false;
+  const auto& sections = cases[static_cast<size_t>(gm->SelectStageNumber)].Section;
+  return gm->CurrentSection >= 0 && gm->CurrentSection < static_cast<int>(sections.size());
 }
 
 void ListLayer::FlickRightCallback() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/sceneio/LayoutFields.h"
@@ -26,9 +27,13 @@ class ListLayer : public LayerBase, public LayoutFields {
   std::vector<GameObject*> SuspectList, SuspectLockList, SuspectOpenList;
   std::vector<GameObject*> SpecialList, SpecialLockList, SpecialOpenList;
   UIManager::DialogType _selectDialog = UIManager::DialogType::CaseBackground;
+  // Where back leads: the play screen when the list was opened from it with a section to
+  // return to, else the case list.
+  std::string _backLayer = "PlayLayer";
 
  private:
   void Select(UIManager::DialogType type);
+  static bool SectionSelected();
   // The marks that show the player the kind picked and the page: the highlight over
   // the kind's plate, the kind's name and the page number.
   void ShowSelection();

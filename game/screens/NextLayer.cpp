@@ -20,6 +20,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/screens/PlayLayer.h"
+#include "game/content/ContentPictures.h"
 #include "game/screens/ResultScreen.h"
 #include "game/services/AttributionManager.h"
 #include "game/services/ShareManager.h"
@@ -193,7 +194,9 @@ void NextLayer::BackToPlay() {
     gm->IsNext = true;
     gm->IsRetry = false;
   }
-  if (auto* layers = LayerManager::Instance()) layers->ChangeLayer("PlayLayer", true);
+  auto* gm = GameManager::Instance();
+  bool playable = !gm || ContentPictures::CasePlayable(gm->SelectStageNumber);
+  if (auto* layers = LayerManager::Instance()) layers->ChangeLayer(playable ? "PlayLayer" : "StageSelectLayer", true);
 }
 
 void NextLayer::OnPointerClickBtnNext() {

@@ -1,6 +1,7 @@
 #include "game/screens/PlayEntry.h"
 
 #include "engine/tween/Tweens.h"
+#include "game/content/ContentPictures.h"
 #include "game/core/GameManager.h"
 #include "game/ui/LayerManager.h"
 
@@ -23,8 +24,11 @@ void PlayEntry::AppendTo(Sequence& seq) {
      })
       .AppendInterval(PREPARE_TIME)
       .AppendCallback([] {
-        if (auto* gm = GameManager::Instance()) gm->IsRetry = false;
-        if (auto* layers = LayerManager::Instance()) layers->SetLayer("PlayLayer");
+        auto* gm = GameManager::Instance();
+        if (gm) gm->IsRetry = false;
+        // A case whose pictures have not arrived is not played blind: the case list shows it locked.
+        bool playable = !gm || ContentPictures::CasePlayable(StageNumber(*gm));
+        if (auto* layers = LayerManager::Instance()) layers->SetLayer(playable ? "PlayLayer" : "StageSelectLayer");
       });
 }
 

@@ -314,6 +314,7 @@ void PlayLayer::ShowTitle() {
 
   if (prev == "TopLayer" || prev == "TutorialLayer" || currentSectionData.SectionID == 1) {
     auto seq = Tweens::NewSequence(this);
+    _titleSequence = seq;
     seq.AppendInterval(0.3f).AppendCallback([this] { SetActive(_titlePlate ? _titlePlate->gameObject() : nullptr, true); });
     if (plate) seq.Append(Tweens::ScaleY(*plate, 0, 0)).Append(Tweens::ScaleY(*plate, 1, 0.5f));
     seq.AppendCallback(showTexts)
@@ -333,7 +334,8 @@ void PlayLayer::ShowTitle() {
   showTexts();
   if (plate) Tweens::ScaleY(*plate, 0, 0.01f);
   if (number) Tweens::ScaleY(*number, 0, 0.01f);
-  Tweens::NewSequence(this).AppendInterval(2.0f).AppendCallback([this] { FinishTitle(0.01f); });
+  _titleSequence = Tweens::NewSequence(this);
+  _titleSequence.AppendInterval(2.0f).AppendCallback([this] { FinishTitle(0.01f); });
 }
 
 void PlayLayer::FinishTitle(float seconds) {
@@ -498,6 +500,14 @@ void PlayLayer::Update() {
     _questionPending = false;
     _answerRecord.QuestionClosed();
   }
+}
+
+void PlayLayer::OnDisable() {
+  CancelInvoke("ShowClearLayer");
+  CancelInvoke("ShowMissLayer");
+  // A title presentation left half-way would open the question over the next screen.
+  _titleSequence.Kill();
+  SetActive(_answerIcon, false);
 }
 
 void PlayLayer::OpenPausingDialog(const std::string& name) {

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/resources/Sprite.h"
 #include "engine/sceneio/LayoutFields.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/UiEvent.h"
 #include "game/content/Section.h"
 #include "game/screens/AnswerRecord.h"
@@ -103,8 +104,12 @@ class PlayLayer : public LayerBase, public LayoutFields {
 
  protected:
   void Update() override;
+  // Leaving the screen drops a pending switch to a result screen and the rest of a title
+  // presentation: both belong to this screen.
+  void OnDisable() override;
 
  private:
+  Sequence _titleSequence;
   const Data* CaseData() const;
   // The strings of the shown answer slots, in slot order.
   std::string ComposedWord() const;

@@ -55,7 +55,19 @@ void RetryLayer::RetryShowRectangle() {
 
 Routine RetryLayer::ShowReward() {
   co_await WaitForSeconds{REWARD_DELAY};
-  if (auto* ads = MaxAdManager::Instance()) ads->ShowRewardedAd();
+  auto* ads = MaxAdManager::Instance();
+  if (ads && ads->IsRewardedMovieReady()) {
+    ads->ShowRewardedAd();
+    co_return;
+  }
+  // Nothing to play: say so (a notice with one button) instead of leaving the yes unanswered.
+  if (SystemDialog* dialog = SystemDialog::Get()) {
+    SystemDialog::Request notice;
+    notice.message = NO_VIDEO_MESSAGE;
+    notice.yesLabel = "閉じる";
+    notice.closeLabel = "閉じる";
+    dialog->Show(notice, [](bool) {});
+  }
 }
 
 bool RetryLayer::LeaveScreen() {

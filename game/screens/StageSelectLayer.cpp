@@ -11,6 +11,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/content/ContentPicture.h"
+#include "game/content/ContentPictures.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
 #include "game/screens/PlayEntry.h"
@@ -155,8 +156,24 @@ void StageSelectLayer::RefreshItem(int index) {
     else Log::Warning("StageSelectLayer: no progress record for case " + name + " yet; shown locked");
     SetActive(lock, true);
   }
+  // A case whose pictures come with the content is shown locked until they are there, and
+  // says so while they are on their way.
+  ContentPictures::State pictures = ContentPictures::StateOf(data);
+  if (pictures != ContentPictures::State::Ready) {
+    SetActive(open, false);
+    SetActive(clear, false);
+    SetActive(lock, true);
+    color = _closeColor;
+  }
   SetText(ItemChild(name, "Button/stage_text"), stageText, color);
-  SetText(ItemChild(name, "Button/title_text"), data.StageName, color);
+  SetText(ItemChild(name, "Button/title_text"),
+          pictures == ContentPictures::State::Loading ? std::string(LOADING_TEXT) : data.StageName, color);
+}
+
+void StageSelectLayer::Update() {
+  if (_picturesVersion == ContentPictures::version() || !_isFirstCreateDone) return;
+  _picturesVersion = ContentPictures::version();
+  for (int i = 0; i < _stageNum; ++i) RefreshItem(i);
 }
 
 void StageSelectLayer::OnPointerClickBtnListItem(const std::string& itemName) {

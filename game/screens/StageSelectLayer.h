@@ -18,10 +18,14 @@ class StageSelectLayer : public LayerBase, public LayoutFields {
  public:
   using StageStatus = ::StageStatus;
   static constexpr const char* CANVAS_SCROLLVIEW_PATH = "ScrollView/Viewport/Content/";
+  // The title of a case whose pictures are still being fetched.
+  static constexpr const char* LOADING_TEXT = "読み込み中…";
 
   void Create() override;
   void Initialize() override;
   void LoadLayoutFields(FieldReader& fields) override;
+  // Refreshes the items when pictures that come with the content arrive or fail.
+  void Update() override;
 
   // Builds one item per case from the template, once per run.
   void CreateList();
@@ -40,6 +44,7 @@ class StageSelectLayer : public LayerBase, public LayoutFields {
   Color _closeColor{0, 0, 0, 1};
   // Distance between two items, top to top, in reference units (layout).
   float _itemSpacing = 196;
+  int _picturesVersion = -1;
 
  private:
   // Texts, picture, icon and colours of item i from case i and its progress record.

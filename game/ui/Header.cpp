@@ -5,13 +5,21 @@
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
 #include "game/ui/LayerManager.h"
+#include "game/ui/SoundManager.h"
 #include "game/ui/UIManager.h"
+
+namespace {
+void PlayClick() {
+  if (auto* sound = SoundManager::Instance()) sound->Play("btn_click");
+}
+}  // namespace
 
 void Header::Create() {
   DialogBase::Create();
   SetPointerClick("btn_list", [this] { OnClickList(); });
   SetPointerClick("btn_back", [this] { OnClickBack(); });
-  SetPointerClick("btn_special", [] {});
+  // The special button has nothing behind it yet: it answers with its press and sound only.
+  SetPointerClick("btn_special", [] { PlayClick(); });
   SetPointerClick("btn_config", [this] { OnClickConfig(); });
   SetPointerClick("bg_key/Button", [this] { OnClickKey(); });
 }
@@ -40,11 +48,8 @@ void Header::OnClickConfig() {
 }
 
 void Header::OnClickKey() {
-  auto* ui = UIManager::Instance();
-  if (ui) {
-    ui->IsHeader = false;
-    if (ui->KeyText) ui->KeyText->text = "動画を見て増やしますか";
-  }
-  // There is no key screen among the layers: SetLayer logs that and keeps the screen.
-  if (auto* layers = LayerManager::Instance()) layers->SetLayer("KeyLayer");
+  // The game has no key screen and no keys to earn: hiding the header and asking for a
+  // screen that does not exist left the player without a header and the counter with a
+  // clipped offer. The button answers with its press and sound; the header stays.
+  PlayClick();
 }

@@ -132,7 +132,7 @@ TEST_F(AdsGame, ARectangleFailureSetsUpAgainAfterThreeSecondsAndATrapFailureIsNe
   ASSERT_TRUE(RectangleManager::Instance()->isLoaded);
   EXPECT_FALSE(TrapRectangleManager::Instance()->isLoaded);
   RectangleManager::Instance()->ShowRectangle();
-  Advance(0.1);
+  Advance(0.6);  // past the moment in which a new view takes no press
   EXPECT_TRUE(Tap("AdCanvas/Rectangle-test-rect-1-bottom/body"));
 }
 
@@ -347,7 +347,7 @@ TEST_F(AdsGame, TappingACreativeOpensItsAdvertiserAndTheCloseButtonClosesIt) {
   Advance(2);
   UrlOpener::TakeOpened();
   RectangleManager::Instance()->ShowRectangle();
-  Advance(0.1);
+  Advance(0.6);  // past the moment in which a new view takes no press
   EXPECT_TRUE(Tap("AdCanvas/Rectangle-test-rect-1-bottom/body"));
   Advance(1.0 / 60);
   auto opened = UrlOpener::TakeOpened();
@@ -356,7 +356,7 @@ TEST_F(AdsGame, TappingACreativeOpensItsAdvertiserAndTheCloseButtonClosesIt) {
   EXPECT_EQ(Count("test-rect-1@bottom", "opening"), 1);
 
   max().ShowInterstitial();
-  Advance(0.1);
+  Advance(0.6);
   // The interstitial covers the whole canvas: the rectangle below takes no tap.
   EXPECT_FALSE(Tap("AdCanvas/Rectangle-test-rect-1-bottom/body"));
   Advance(1.0 / 60);

@@ -9,6 +9,9 @@
 #include <string>
 #include <thread>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "game/ads/AdManager.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScriptedServer.h"
@@ -30,6 +33,19 @@ std::string HugePngHeader() {
   std::string h("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
   h += std::string("\0\0\x13\x88\0\0\x13\x88\x08\x06\0\0\0", 13);
   return h + std::string(64, 'x');
+}
+
+// A PNG of one colour and the given size.
+std::string PlainPng(int w, int h) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 40, 40, 255));
+  std::string bytes(8 << 20, '\0');
+  SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  IMG_SavePNG_RW(surface, rw, 0);
+  bytes.resize(static_cast<size_t>(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  SDL_FreeSurface(surface);
+  return bytes;
 }
 
 class HouseAd : public ::testing::Test {
@@ -100,6 +116,7 @@ TEST_F(HouseAd, BothLinksFadeThePictureInAndATapOpensOnlyAWebLinkAndRemovesTheAd
     EXPECT_EQ(picture["rect"]["w"], 600) << "the picture's own pixel size";
     EXPECT_EQ(picture["rect"]["h"], 900);
 
+    game->Advance(0.5);  // a press in the ad's first half second is refused
     auto tap = game->Do({{"cmd", "tap"}, {"path", "AdManager/AdCanvas/AdImage"}});
     EXPECT_TRUE(tap["hit"]);
     ad = Ad();
@@ -112,6 +129,7 @@ TEST_F(HouseAd, BothLinksFadeThePictureInAndATapOpensOnlyAWebLinkAndRemovesTheAd
 TEST_F(HouseAd, TheCloseControlRemovesTheAdWithoutOpeningTheLink) {
   Boot(R"({"image_url":"{base}/ad.png","app_url":"https://zuiketsu.example/app"})");
   ASSERT_TRUE(Until([](const nlohmann::json& ad) { return Phase(ad, "shown"); }));
+  game->Advance(0.5);
   EXPECT_TRUE(game->Do({{"cmd", "tap"}, {"path", "AdManager/AdCanvas/AdImage/btn_close"}})["hit"]);
   EXPECT_EQ(Ad()["phase"], "removed");
   EXPECT_TRUE(state["openedUrls"].empty());
@@ -130,6 +148,50 @@ TEST_F(HouseAd, WhileItsPictureDownloadsTheInvisibleAdLetsTapsThrough) {
   ASSERT_TRUE(Until([](const nlohmann::json& ad) { return Phase(ad, "shown"); }));
   EXPECT_FALSE(game->Do({{"cmd", "tap"}, {"path", "Canvas/Layers/TopLayer/btn_start"}})["hit"])
       << "the shown ad covers the screen";
+}
+
+// The close control keeps its size and stays on the canvas whatever the picture's size,
+// and it closes the ad once the ad has been up for half a second.
+TEST_F(HouseAd, TheCloseControlKeepsItsSizeAndStaysOnTheCanvasForAnyPicture) {
+  struct Case {
+    int w, h;
+  } cases[] = {{600, 900}, {4096, 4096}, {1, 4096}, {4096, 1}, {8, 8}};
+  for (const Case& c : cases) {
+    std::string name = std::to_string(c.w) + "x" + std::to_string(c.h);
+    SCOPED_TRACE(name);
+    server.Serve("/" + name + ".png", 200, PlainPng(c.w, c.h), "image/png");
+    Boot(R"({"image_url":"{base}/)" + name + R"(.png","app_url":"https://zuiketsu.example/app"})");
+    ASSERT_TRUE(Until([](const nlohmann::json& ad) { return Phase(ad, "shown"); }));
+    auto close = game->Do({{"cmd", "find"}, {"path", "AdManager/AdCanvas/AdImage/btn_close"}})["rect"];
+    float x = close["x"], y = close["y"], w = close["w"], h = close["h"];
+    EXPECT_NEAR(w, AdManager::CLOSE_SIZE, 0.5);
+    EXPECT_NEAR(h, AdManager::CLOSE_SIZE, 0.5);
+    EXPECT_GE(x, 0);
+    EXPECT_GE(y, 0);
+    EXPECT_LE(x + w, 750);
+    EXPECT_LE(y + h, 1334);
+    game->Advance(0.5);
+    EXPECT_TRUE(game->Do({{"cmd", "tap"}, {"path", "AdManager/AdCanvas/AdImage/btn_close"}})["hit"]);
+    EXPECT_EQ(Ad()["phase"], "removed");
+    EXPECT_TRUE(state["openedUrls"].empty());
+    game.reset();
+  }
+}
+
+// Pressed as it fades in (the player meant the title's start button below it), the ad
+// takes nothing: no link opens and the ad stays up until a press that counts.
+TEST_F(HouseAd, APressInTheAdsFirstHalfSecondOpensNothing) {
+  Boot(R"({"image_url":"{base}/ad.png","app_url":"https://zuiketsu.example/app"})");
+  ASSERT_TRUE(Until([](const nlohmann::json& ad) { return Phase(ad, "fading_in"); }));
+  game->Frames(2);
+  game->Do({{"cmd", "tap"}, {"path", "Canvas/Layers/TopLayer/btn_start"}});
+  ASSERT_TRUE(Until([](const nlohmann::json& ad) { return Phase(ad, "shown"); }));
+  EXPECT_TRUE(state["openedUrls"].empty());
+  EXPECT_TRUE(Logged("refused: it came into view"));
+  game->Advance(0.5);
+  game->Do({{"cmd", "tap"}, {"path", "Canvas/Layers/TopLayer/btn_start"}});
+  EXPECT_EQ(Ad()["phase"], "removed");
+  EXPECT_EQ(state["openedUrls"], nlohmann::json{"https://zuiketsu.example/app"});
 }
 
 struct Failure {

@@ -201,7 +201,7 @@ TEST_F(HintFixture, TheVideoPathRevealsOnlyWhenTheRewardArrives) {
   // Closed early: no reward, nothing revealed, the purpose stays 5.
   Tap(std::string(HINT) + "/cover/hint");
   ASSERT_TRUE(game->Do({{"cmd", "dialog_answer"}, {"yes", true}})["ok"]);
-  game->Advance(0.6);
+  game->Advance(1.2);
   ASSERT_TRUE(game->Do({{"cmd", "find"}, {"path", "AdCanvas/Rewarded"}})["active"]);
   Tap("AdCanvas/Rewarded/btn_close");
   game->Advance(1.5);

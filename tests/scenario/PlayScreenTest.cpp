@@ -16,6 +16,7 @@
 #include "game/screens/IllustLayer.h"
 #include "game/screens/PlayLayer.h"
 #include "game/screens/PlayTitleLayer.h"
+#include "game/screens/RetryLayer.h"
 #include "game/screens/WordController.h"
 #include "game/ui/DialogBase.h"
 #include "game/ui/LayerManager.h"
@@ -62,19 +63,24 @@ struct Play : ::testing::Test {
   void Ready(int stage, int section) {
     Enter(stage, section);
     game->Advance(4.5);
+    CloseTheQuestion();
+    State();
+    ASSERT_TRUE(gm().isPlaying);
+    ASSERT_EQ(Layer(), "PlayLayer");
+  }
+  // Closes the dialogs that open over a section, in order, until the screen takes taps.
+  void CloseTheQuestion() {
     for (const char* dialog : {"ReviewDialog", "QuestionDialog", "QuestionImageDialog"})
       if (Open(dialog)) {
         Tap(std::string("Canvas/Dialogs/") + dialog + "/btn_close");
         game->Advance(0.9);  // the next one fades in over 0.3 s and slides in over 0.5 s
       }
     game->Advance(0.6);
-    State();
-    ASSERT_TRUE(gm().isPlaying);
-    ASSERT_EQ(Layer(), "PlayLayer");
   }
   std::vector<std::string> Sounds() {
     std::vector<std::string> ids;
-    for (auto& s : State()["sounds"]) ids.push_back(s["id"]);
+    nlohmann::json state = State();  // the loop below must not read a destroyed temporary
+    for (auto& s : state["sounds"]) ids.push_back(s["id"]);
     return ids;
   }
 
@@ -566,3 +572,154 @@ TEST_F(Word, EveryTapAndWordAnsweredIsRecordedWithItsClockAndCount) {
 }
 
 }  // namespace
+
+// ---- ways out: every path leaves a screen that answers ----
+
+const char* HEADER = "Canvas/HeaderArea/Header";
+
+// An answer tap schedules the result screen 1.2 s on; leaving the play screen before
+// then drops it, whichever way the player leaves.
+TEST_F(Play, LeavingThePlayScreenBeforeTheResultDropsTheSwitch) {
+  struct Way {
+    const char* name;
+    std::string control;
+    const char* lands;
+  } ways[] = {{"its own back", std::string(PLAY) + "/btn_back", "StageSelectLayer"},
+              {"the header's case-file list", std::string(HEADER) + "/btn_list", "ListLayer"}};
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.name);
+    Ready(0, 0);
+    TapPicture(230, 368);
+    game->Advance(0.5);
+    Tap(w.control);
+    game->Advance(2);
+    EXPECT_EQ(Layer(), w.lands);
+  }
+}
+
+// The case-file list's back leads to the play screen only when it was opened from a
+// play screen with a section to go on with; else to the case list. Either way the
+// screen it lands on answers.
+TEST_F(Play, TheCaseFileListsBackLeadsToAScreenThatAnswers) {
+  auto* layers = LayerManager::Instance();
+  // The header's case-file button, then its back: the screen that shows after.
+  auto throughTheList = [this] {
+    Tap(std::string(HEADER) + "/btn_list");
+    game->Advance(1);
+    EXPECT_EQ(Layer(), "ListLayer");
+    Tap(std::string(HEADER) + "/btn_back");
+    game->Advance(1);
+    return Layer();
+  };
+  // From the case list (事件簿): back to it.
+  layers->ChangeLayer("StageSelectLayer", true);
+  game->Advance(1);
+  EXPECT_EQ(throughTheList(), "StageSelectLayer");
+
+  // From a play screen: back to it, and a tap on the picture still answers.
+  Ready(0, 0);
+  ASSERT_EQ(throughTheList(), "PlayLayer");
+  EXPECT_TRUE(gm().isPlaying);
+  TapPicture(230, 368);
+  game->Advance(1.3);
+  EXPECT_EQ(Layer(), "ClearLayer");
+
+  // After the last case the selection is past the end: back leads to the case list.
+  State();
+  gm().SelectStageNumber = static_cast<int>(cases().size());
+  gm().CurrentSection = 0;
+  layers->ChangeLayer("NextLayer", true);
+  game->Advance(1);
+  EXPECT_EQ(throughTheList(), "StageSelectLayer");
+  nlohmann::json state = State();
+  for (auto& line : state["log"]) EXPECT_EQ(line["text"].get<std::string>().find("no section"), std::string::npos);
+}
+
+// The game has no key screen: the header's key counter and ★ answer with their sound and
+// keep the header, its counter and the screen as they are.
+TEST_F(Play, TheHeadersKeyAndSpecialButtonsKeepTheHeaderItsCounterAndTheScreen) {
+  LayerManager::Instance()->ChangeLayer("StageSelectLayer", true);
+  game->Advance(1);
+  std::string counter = UIManager::Instance()->KeyText->text;
+  for (const char* control : {"bg_key/Button", "btn_special"}) {
+    SCOPED_TRACE(control);
+    State();
+    Tap(std::string(HEADER) + "/" + control);
+    game->Advance(1);
+    auto state = State();
+    EXPECT_EQ(state["header"]["state"], "shown");
+    EXPECT_EQ(Layer(), "StageSelectLayer");
+    EXPECT_EQ(UIManager::Instance()->KeyText->text, counter);
+    std::vector<std::string> sounds;
+    for (auto& s : state["sounds"]) sounds.push_back(s["id"]);
+    EXPECT_EQ(sounds, std::vector<std::string>{"btn_click"});
+    for (auto& line : state["log"]) EXPECT_NE(line["level"], "error") << line["text"];
+  }
+}
+
+// 答えを見る, yes, and no video ready: the player is told, the screen stays and answers.
+TEST_F(Play, AnAnswerVideoThatIsNotReadyIsToldAndTheRetryScreenAnswers) {
+  // The video loaded at start is played and closed; the next load finds none.
+  game->Do({{"cmd", "ads"}, {"format", "rewarded"}, {"fill", false}});
+  game->Do({{"cmd", "ad_call"}, {"op", "ShowRewardedAd"}, {"rewardStatus", 0}});
+  game->Advance(1);
+  Tap("AdCanvas/Rewarded/btn_close");
+  game->Advance(1);
+  Ready(0, 0);
+  TapPicture(10, 10);
+  game->Advance(1.3);
+  ASSERT_EQ(Layer(), "MissLayer");
+  LayerManager::Instance()->ChangeLayer("RetryLayer", false);
+  game->Advance(1);
+  Tap("Canvas/Layers/RetryLayer/btn_answer");
+  ASSERT_TRUE(game->Do({{"cmd", "dialog_answer"}, {"yes", true}})["ok"]);
+  game->Advance(1);
+  auto shown = State()["systemDialog"];
+  ASSERT_TRUE(shown.is_object()) << "the player is told";
+  EXPECT_EQ(shown["message"], RetryLayer::NO_VIDEO_MESSAGE);
+  EXPECT_FALSE(game->Do({{"cmd", "find"}, {"path", "SystemDialog/panel/card/btn_no"}})["active"]);
+  Tap("SystemDialog/panel/card/btn_yes");
+  EXPECT_TRUE(State()["systemDialog"].is_null());
+  Tap("Canvas/Layers/RetryLayer/btn_retry");
+  game->Advance(1);
+  EXPECT_EQ(Layer(), "PlayLayer");
+}
+
+// After もう一度 the header stays hidden (the retry switch asks for no header); there, and
+// after cancelling the word confirmation, the play screen's own back and settings answer.
+TEST_F(Word, AfterRetryAndAWordCancelThePlayScreensOwnBackAndSettingsAnswer) {
+  auto ownButtonsAnswer = [this] {
+    Tap(std::string(PLAY) + "/btn_setting");
+    game->Advance(0.6);
+    EXPECT_TRUE(Open("ConfigDialog"));
+    Tap("Canvas/Dialogs/ConfigDialog/btn_close");
+    game->Advance(1.1);
+    EXPECT_TRUE(gm().isPlaying);
+    Tap(std::string(PLAY) + "/btn_back");
+    game->Advance(1);
+    EXPECT_EQ(Layer(), "StageSelectLayer");
+  };
+  {
+    SCOPED_TRACE("after もう一度");
+    Ready(0, 0);
+    TapPicture(10, 10);
+    game->Advance(1.3);
+    gm().IsRetry = true;
+    LayerManager::Instance()->ChangeLayer("PlayLayer", false);
+    game->Advance(1.2);
+    CloseTheQuestion();
+    ASSERT_TRUE(gm().isPlaying);
+    EXPECT_NE(State()["header"]["state"], "shown");
+    ownButtonsAnswer();
+  }
+  {
+    SCOPED_TRACE("after cancelling the word confirmation");
+    Ready(1, 2);
+    for (int n : {1, 2, 3}) Tap(TilePath(n));
+    ASSERT_TRUE(Open("MojiSelectionDialog"));
+    game->Advance(0.6);
+    Tap("Canvas/Dialogs/MojiSelectionDialog/summary/btn_close");
+    game->Advance(0.6);
+    ownButtonsAnswer();
+  }
+}

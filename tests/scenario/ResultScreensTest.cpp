@@ -170,6 +170,22 @@ TEST_F(Results, OnTheMissedScreenNextDuringTheDelayShowsTrapSlotZeroAndTheCloseW
   EXPECT_EQ(State()["analytics"], nlohmann::json::array({"Miss_1_1"}));
 }
 
+// The first next swaps the button for the trap rectangle; a second press 0.1 s later (a
+// double tap) lands on the rectangle and must not open the advertiser's page.
+TEST_F(Results, ADoubleTapOnTheMissedScreensNextOpensNoAdvertiser) {
+  gm().TrapCount = 2;
+  Enter("MissLayer");
+  auto at = game->Do({{"cmd", "find"}, {"path", LAYERS + "MissLayer/btn_next"}})["rect"];
+  nlohmann::json point = {{"cmd", "tap_at"}, {"x", at["x"].get<float>() + at["w"].get<float>() / 2},
+                          {"y", at["y"].get<float>() + at["h"].get<float>() / 2}};
+  State();
+  game->Do(point);
+  game->Advance(0.1);
+  game->Do(point);
+  EXPECT_EQ(State()["openedUrls"], nlohmann::json::array());
+  EXPECT_EQ(ShownAds(), Vec{"rectangle@center"});
+}
+
 TEST_F(Results, LeavingAResultScreenBeforeItsTrapOpensDropsTheTrap) {
   // The pop-up and its close button belong to the result screen: a trap opening over
   // another screen could not be closed there.

@@ -117,19 +117,6 @@ TEST_F(ScreenFramework, ANameThatIsNoLayerLogsOneErrorAndKeepsTheShownScreen) {
   EXPECT_EQ(layers().PrevLayerName, "TopLayer");
 }
 
-TEST_F(ScreenFramework, TheHeaderKeyButtonHidesTheHeaderSetsItsCaptionAndStaysOnTheScreen) {
-  ShowHeader();
-  EXPECT_TRUE(Tap(std::string(HEADER) + "/bg_key/Button"));
-  game->Advance(1);
-  EXPECT_EQ(HeaderY(), UIManager::HEADER_HIDDEN_Y);
-  EXPECT_EQ(ui().KeyText->text, "動画を見て増やしますか");
-  EXPECT_EQ(layers().LayerNanme, "TopLayer");
-  EXPECT_TRUE(LayerShown("TopLayer"));
-  // The one error is the lookup of the key screen, which the scene does not have.
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("no layer \"KeyLayer\""), std::string::npos) << errors[0];
-}
-
 // The header slides over the dialog manager's own time until the first cross-fade sets
 // 0.25 s; the scene's time is 0.2 s (12 frames), the cross-fade's 15 frames.
 TEST_F(ScreenFramework, TheHeaderMovesOverTheStartingTimeUntilTheFirstCrossFadeThenOverAQuarterSecond) {
@@ -201,6 +188,10 @@ TEST_F(ScreenFramework, TwoChangeLayersBeforeTheFirstRunsSwitchTwiceInOneUpdateA
 }
 
 TEST_F(ScreenFramework, TheHeaderBackButtonRunsTheCallbackTheEnteredLayerInstalled) {
+  // The case-file list opened from a play screen with a section selected leads back to it.
+  GameManager::Instance()->SelectStageNumber = 0;
+  GameManager::Instance()->CurrentSection = 0;
+  layers().SetLayer("PlayLayer");
   layers().SetLayer("ListLayer");
   ShowHeader();
   struct Step {

@@ -112,6 +112,15 @@ const BrokenCase BROKEN[] = {
      LintFinding::Level::Warning, "status_android.admob_ratio"},
     {"tiny rectangle", [](json& d) { d["data_android"][0]["section"][0]["answer_w"] = 40; },
      LintFinding::Level::Warning, "data_android[0].section[0].answer_w"},
+    {"case numbered out of order in the data copy", [](json& d) { d["data"][0]["stageId"] = 2; },
+     LintFinding::Level::Error, "data[0].stageId"},
+    {"tap section given a word", [](json& d) {
+       auto& s = d["data_android"][0]["section"][0];
+       s["correct"] = "とけい";
+       s["question_image"] = "q2.png";
+       for (int k = 0; k < 10; ++k) s["w" + std::to_string(k + 1)] = d["data_android"][0]["section"][1]["w" + std::to_string(k + 1)];
+     },
+     LintFinding::Level::Warning, "data_android[0].section[0].correct"},
 };
 }  // namespace
 
@@ -153,6 +162,53 @@ TEST_F(ContentLintTest, RenderDrawsTheRectangleOnTheSectionsPicture) {
   EXPECT_EQ(green, 230);
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(s);
+}
+
+// --case writes that case's sections only; a rectangle under the least size is drawn in magenta.
+TEST_F(ContentLintTest, RenderOfOneCaseMarksARectangleThatBreaksARule) {
+  TempDir out;
+  json doc = Valid();
+  doc["data_android"][0]["section"][0]["answer_w"] = 40;  // x 30..70
+  EXPECT_TRUE(LintRenderer(assets.path()).Render(doc.dump(), out.path(), 2).written.empty());
+  ASSERT_EQ(LintRenderer(assets.path()).Render(doc.dump(), out.path(), 1).written.size(), 2u);
+  SDL_Surface* s = IMG_Load(out.file("case01_section1.png").c_str());
+  ASSERT_NE(s, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  Uint8 red, green, blue, alpha;
+  SDL_GetRGBA(static_cast<Uint32*>(rgba->pixels)[40 * rgba->pitch / 4 + 31], rgba->format, &red, &green, &blue, &alpha);
+  EXPECT_EQ(red, 255);
+  EXPECT_EQ(green, 0);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(s);
+}
+
+// A picture the assets lack is looked for in the pictures folder served beside the document,
+// as the game fetches it; the message says where it looked.
+TEST_F(ContentLintTest, APictureThatComesWithTheContentIsFoundInItsFolder) {
+  TempDir content;
+  json doc = Valid();
+  doc["data_android"][0]["illust"] = "live.png";
+  std::vector<LintFinding> without = ContentLint(assets.path(), content.path()).Check(doc.dump());
+  ASSERT_EQ(without.size(), 1u);
+  EXPECT_NE(without[0].message.find(content.path()), std::string::npos) << without[0].ToString();
+  EXPECT_NE(without[0].message.find(assets.path()), std::string::npos) << without[0].ToString();
+  WritePng(content.file("illust/stage/live.png"), 200, 100);
+  EXPECT_TRUE(ContentLint(assets.path(), content.path()).Check(doc.dump()).empty());
+  EXPECT_EQ(Lint(doc).size(), 1u) << "built-in pictures only without the folder";
+}
+
+TEST(LintFindingText, NamesTheCaseAndSectionAsAWriterNumbersThem) {
+  struct {
+    const char* path;
+    const char* where;
+  } cases[] = {{"data_android[20].section[1].answer_x", "case 21, section 2"},
+               {"data[0].stageId", "case 1"},
+               {"data_android[3]", "case 4"},
+               {"status_android.admob_ratio", ""},
+               {"data_android[x].section[1]", ""}};
+  for (const auto& c : cases) EXPECT_EQ((LintFinding{LintFinding::Level::Error, c.path, "m"}.Where()), c.where) << c.path;
+  EXPECT_EQ((LintFinding{LintFinding::Level::Warning, "data_android[20].section[1].answer_w", "small"}.ToString()),
+            "warning: data_android[20].section[1].answer_w (case 21, section 2): small");
 }
 
 // The sample content that ships with the game, against the pictures that ship with it.

@@ -92,10 +92,10 @@ TEST_F(HeatmapTest, FiguresAndWarningsOfEachSection) {
   auto findings = heatmap.Findings();
   ASSERT_EQ(findings.size(), 2u);
   EXPECT_EQ(findings[0].ToString(),
-            "warning: data_android[0].section[0]: 60% of the 5 wrong taps fell within 20 pixels of the answer "
+            "warning: data_android[0].section[0] (case 1, section 1): 60% of the 5 wrong taps fell within 20 pixels of the answer "
             "rectangle: it is probably too tight for its clue");
   EXPECT_EQ(findings[1].ToString(),
-            "warning: data_android[0].section[1]: 5 of the 5 wrong taps gather around (160, 30): players may see a "
+            "warning: data_android[0].section[1] (case 1, section 2): 5 of the 5 wrong taps gather around (160, 30): players may see a "
             "second answer there");
 }
 

@@ -77,6 +77,14 @@ std::vector<LintFinding> ContentLint::Check(std::string_view documentText) const
   for (size_t i = 0; i < cases.size(); ++i) {
     CheckCase(cases[i], i, list + "[" + std::to_string(i) + "]", out);
   }
+  // The first block's readers (the unlock-all control) number its cases the same way.
+  if (android) {
+    for (size_t i = 0; i < remote->Data.size(); ++i)
+      if (remote->Data[i].StageId != static_cast<int32_t>(i + 1))
+        Error(out, "data[" + std::to_string(i) + "].stageId",
+              "is " + std::to_string(remote->Data[i].StageId) + ", expected " + std::to_string(i + 1) +
+                  ": the \"data\" copy must number its cases as \"data_android\" does");
+  }
   if (android && remote->Data.size() != cases.size()) {
     Warning(out, "data", "holds " + std::to_string(remote->Data.size()) + " cases, \"data_android\" " +
                              std::to_string(cases.size()) + ": the unlock-all control counts \"data\"");
@@ -114,6 +122,10 @@ void ContentLint::CheckSection(const Data& data, const Section& section, size_t 
   CheckPicture("illust/answer/", section.AnswerImage, at + ".answer_image", !word, out);
   if (word) {
     CheckWord(section, at, out);
+    if (section.AnswerW != 0 || section.AnswerH != 0)
+      Warning(out, at + ".correct",
+              "\"" + section.Correct + "\" makes this a word-entry section: the word panel replaces the picture and "
+              "its answer rectangle is never used (leave \"correct\" empty for a tap section)");
   } else {
     CheckRectangle(data, section, at, out);
   }
@@ -191,7 +203,7 @@ std::string ContentLint::CheckPicture(const std::string& folder, const std::stri
     return {};
   }
   if (!_pictures.Exists(*path)) {
-    Error(out, at, "no picture " + *path + ".png under assets/");
+    Error(out, at, "no picture " + *path + ".png in " + _pictures.Searched());
     return {};
   }
   if (std::string why; !_pictures.SizeOf(*path, &why)) {

@@ -13,7 +13,8 @@ struct Status;
 
 // Checks a stage content document for everything the game relies on: that it reads into the
 // model and would be accepted, that cases and sections are numbered in order, that every
-// named picture exists under assets/ (and no name reaches outside it), that answer rectangles
+// named picture exists under assets/ or in the content's pictures folder (and no name reaches
+// outside them), that answer rectangles
 // lie inside their pictures, that word-entry answers can be composed from the offered tiles,
 // and that ad weights add up sensibly. Used by the content-lint tool and its tests.
 class ContentLint {
@@ -23,7 +24,10 @@ class ContentLint {
   static constexpr int MAX_SECTIONS = 4;
   static constexpr int MIN_RECT = 60;
 
-  explicit ContentLint(std::string assetsRoot) : _pictures(std::move(assetsRoot)) {}
+  // contentPictures: the pictures folder served beside the document (pictures that come with
+  // the content); empty to accept built-in pictures only.
+  explicit ContentLint(std::string assetsRoot, std::string contentPictures = "")
+      : _pictures(std::move(assetsRoot), std::move(contentPictures)) {}
 
   std::vector<LintFinding> Check(std::string_view documentText) const;
 

@@ -16,7 +16,8 @@
 #include "tools/content-lint/PictureFiles.h"
 #include "tools/content-lint/SurfaceDraw.h"
 
-LintRenderer::Result LintRenderer::Render(std::string_view documentText, const std::string& outDir) const {
+LintRenderer::Result LintRenderer::Render(std::string_view documentText, const std::string& outDir,
+                                          int onlyCase) const {
   Result result;
   std::unique_ptr<RemoteData> remote;
   try {
@@ -28,8 +29,9 @@ LintRenderer::Result LintRenderer::Render(std::string_view documentText, const s
   if (!remote) return result;
   std::error_code ec;
   std::filesystem::create_directories(outDir, ec);
-  PictureFiles pictures(_root);
+  PictureFiles pictures(_root, _content);
   for (const Data& data : RemoteDataBlocks::GetData(*remote)) {
+    if (onlyCase && data.StageId != onlyCase) continue;
     for (const Section& section : data.Section) {
       const bool word = !section.Correct.empty();
       auto path = word ? ContentPicture::ResourcePath(ContentPicture::QUESTION_FOLDER, section.QuestionImage)
@@ -52,7 +54,13 @@ LintRenderer::Result LintRenderer::Render(std::string_view documentText, const s
         result.problems.push_back(std::string(name) + ": " + SDL_GetError());
         continue;
       }
-      if (!word) SurfaceDraw::AnswerRectangle(canvas, section.AnswerX, section.AnswerY, section.AnswerW, section.AnswerH);
+      if (!word) {
+        int hw = section.AnswerW / 2, hh = section.AnswerH / 2;
+        bool faulty = section.AnswerW < ContentLint::MIN_RECT || section.AnswerH < ContentLint::MIN_RECT ||
+                      section.AnswerX - hw < 0 || section.AnswerY - hh < 0 || section.AnswerX + hw > canvas->w ||
+                      section.AnswerY + hh > canvas->h;
+        SurfaceDraw::AnswerRectangle(canvas, section.AnswerX, section.AnswerY, section.AnswerW, section.AnswerH, faulty);
+      }
       std::string file = (std::filesystem::path(outDir) / name).string();
       if (IMG_SavePNG(canvas, file.c_str()) == 0) {
         result.written.push_back(file);

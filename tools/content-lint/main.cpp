@@ -7,6 +7,7 @@
 // section's heatmap instead.
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -52,9 +53,15 @@ int main(int argc, char** argv) {
   std::string assets = ProgramFolders::Find("assets");
   std::string renderDir;
   std::vector<std::string> logs;
+  std::string pictures;
+  int onlyCase = 0;
   app.add_option("document", document, "the content document (JSON)")->required();
+  app.add_option("--pictures", pictures, "the pictures folder served beside the document (default: the "
+                                         "document's folder's pictures/, when it exists)");
   app.add_option("--assets", assets, "the game's assets folder")->capture_default_str();
   app.add_option("--render", renderDir, "write every section's picture with its answer rectangle here");
+  app.add_option("--case", onlyCase, "with --render: write only this case's sections (its number, 1 for the first)")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--heatmap", logs, "players' analytics logs: print every section's answers (and with --render "
                                     "write their heatmaps)");
   CLI11_PARSE(app, argc, argv);
@@ -67,7 +74,12 @@ int main(int argc, char** argv) {
   std::ostringstream text;
   text << in.rdbuf();
 
-  std::vector<LintFinding> findings = ContentLint(assets).Check(text.str());
+  if (pictures.empty()) {
+    std::filesystem::path beside = std::filesystem::path(document).parent_path() / "pictures";
+    std::error_code ec;
+    if (std::filesystem::is_directory(beside, ec)) pictures = beside.string();
+  }
+  std::vector<LintFinding> findings = ContentLint(assets, pictures).Check(text.str());
   int errors = 0, warnings = 0;
   for (const LintFinding& f : findings) {
     std::cout << f.ToString() << "\n";
@@ -78,7 +90,7 @@ int main(int argc, char** argv) {
   std::cout << "content-lint: " << errors << " error(s), " << warnings << " warning(s)\n";
 
   if (!renderDir.empty() && logs.empty()) {
-    LintRenderer::Result rendered = LintRenderer(assets).Render(text.str(), renderDir);
+    LintRenderer::Result rendered = LintRenderer(assets, pictures).Render(text.str(), renderDir, onlyCase);
     for (const std::string& p : rendered.problems) std::cout << "render: " << p << "\n";
     std::cout << "content-lint: " << rendered.written.size() << " picture(s) written to " << renderDir << "\n";
   }

@@ -7,8 +7,8 @@
 #include "engine/resources/Picture.h"
 #include "engine/resources/Resources.h"
 
-// What the texture cache keeps: one texture per picture at the size drawn, the decoded
-// pixels released once it exists, and no more than its budget of pictures not drawn now.
+// What the texture cache keeps: a copy per picture and size drawn, the decoded pixels released
+// once it exists, and no more than its budget of copies not drawn now.
 namespace {
 
 struct TextureCacheTest : ::testing::Test {
@@ -53,30 +53,55 @@ TEST_F(TextureCacheTest, OneTextureAtTheDrawnSizeAndThePixelsReleased) {
 
 TEST_F(TextureCacheTest, ASizeThatKeepsChangingIsStretchedAndASettledOneRemade) {
   TextureCache& c = Make(TextureCache::DEFAULT_BUDGET_BYTES);
-  auto pic = FilePicture("pattern");
+  auto pic = FilePicture("pattern");  // 200 x 150
   c.Get(pic.get(), 100, 75, false);
   c.EndFrame();
   for (int w : {110, 120, 130}) {  // a scale tween: a new size every frame
     EXPECT_FALSE(c.Get(pic.get(), w, 75, false).exactSize) << w;
     c.EndFrame();
   }
-  EXPECT_EQ(c.bytes(), 100u * 75 * 4);
+  // Stretched from one copy at the picture's own size, made once (the 100 x 75 one is smaller).
+  EXPECT_EQ(c.bytes(), 100u * 75 * 4 + 200u * 150 * 4);
   EXPECT_TRUE(c.Get(pic.get(), 130, 75, false).exactSize) << "the second frame at 130 settles it";
-  EXPECT_EQ(c.bytes(), 130u * 75 * 4) << "the old texture is gone";
   EXPECT_FALSE(pic->decoded());
-  EXPECT_EQ(pic->decodes(), 2);
+  EXPECT_EQ(pic->decodes(), 3);
 }
 
-TEST_F(TextureCacheTest, APictureDrawnAtSeveralSizesEachFrameIsNotMadeAgain) {
+// A case's after picture on the play screen and as its thumbnail: each size has its own copy,
+// and the second size is drawn as exactly as if it were the only one.
+TEST_F(TextureCacheTest, APictureDrawnAtTwoSteadySizesHasACopyAtEach) {
   TextureCache& c = Make(TextureCache::DEFAULT_BUDGET_BYTES);
-  auto pic = FilePicture("spark");
-  for (int frame = 0; frame < 5; ++frame) {  // two particles of one picture at steady sizes
-    c.Get(pic.get(), 40, 40, false);
-    c.Get(pic.get(), 60, 60, false);
+  auto pic = FilePicture("after");
+  for (int frame = 0; frame < 5; ++frame) {
+    c.Get(pic.get(), 40, 30, false);
+    TextureCache::Use big = c.Get(pic.get(), 180, 135, false);
+    if (frame > 0) {
+      EXPECT_TRUE(big.exactSize) << frame;
+    }
     c.EndFrame();
   }
-  EXPECT_EQ(pic->decodes(), 1);
-  EXPECT_EQ(c.bytes(), 40u * 40 * 4);
+  int decodes = pic->decodes();
+  for (int frame = 0; frame < 5; ++frame) {
+    EXPECT_TRUE(c.Get(pic.get(), 40, 30, false).exactSize);
+    EXPECT_TRUE(c.Get(pic.get(), 180, 135, false).exactSize);
+    c.EndFrame();
+  }
+  EXPECT_EQ(pic->decodes(), decodes) << "steady sizes are not made again";
+}
+
+// Frames are the app's: a draw many frames after the last one (a script's screenshots) is a
+// first draw, made at its size, not a tween step stretched from the size drawn before.
+TEST_F(TextureCacheTest, ADrawFramesAfterTheLastIsMadeAtItsSize) {
+  TextureCache& c = Make(TextureCache::DEFAULT_BUDGET_BYTES);
+  auto pic = FilePicture("after");
+  c.BeginFrame(10);
+  c.Get(pic.get(), 40, 30, false);
+  c.EndFrame();
+  c.BeginFrame(400);
+  EXPECT_TRUE(c.Get(pic.get(), 180, 135, false).exactSize);
+  c.EndFrame();
+  c.BeginFrame(401);
+  EXPECT_FALSE(c.Get(pic.get(), 190, 142, false).exactSize) << "the next frame at another size is a tween step";
 }
 
 TEST_F(TextureCacheTest, PicturesNotDrawnThisFrameAreEvictedOverTheBudgetOldestFirst) {

@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
@@ -324,3 +327,47 @@ TEST(UiSystemWindow, AnInvisibleDriverNobodyAskedForGivesNoWindow) {
 }
 
 }  // namespace
+
+// An ad view takes no press that starts in its first half second on screen, however it
+// came there; the control below it gets nothing either (the press was meant for it, but
+// the view now covers it).
+TEST_F(PointerTest, AGuardedViewRefusesPressesInItsFirstHalfSecondOnScreen) {
+  enum class Arrival { Activated, FadedIn, MovedUnderThePointer };
+  struct Case {
+    const char* name;
+    Arrival arrival;
+    int framesBeforePress;
+    bool clicked;
+  } cases[] = {
+      {"activated, pressed at once", Arrival::Activated, 1, false},
+      {"activated, pressed at 0.45 s", Arrival::Activated, 27, false},
+      {"activated, pressed at 0.5 s", Arrival::Activated, 31, true},
+      {"faded in, pressed at 0.2 s", Arrival::FadedIn, 12, false},
+      {"faded in, pressed at 0.6 s", Arrival::FadedIn, 36, true},
+      {"moved under the pointer, pressed at 0.1 s", Arrival::MovedUnderThePointer, 6, false},
+      {"moved under the pointer, pressed at 0.6 s", Arrival::MovedUnderThePointer, 36, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events.clear();
+    Build(750, 1334);
+    Record(Element(canvas, "game_button", 100, 100, 300, 200), "game");
+    GameObject* view = Element(canvas, "ad", 100, 100, 300, 200);
+    view->AddComponent<PressGuard>();
+    auto* group = view->AddComponent<CanvasGroup>();
+    Record(Element(view, "body", 100, 100, 300, 200), "ad");
+    if (c.arrival == Arrival::Activated) view->SetActive(false);
+    if (c.arrival == Arrival::FadedIn) group->alpha = 0;
+    if (c.arrival == Arrival::MovedUnderThePointer) view->transform().anchoredPosition.x += 400;
+    Frames(120);  // the view has stood where it was, as it was, for two seconds
+    if (c.arrival == Arrival::Activated) view->SetActive(true);
+    if (c.arrival == Arrival::FadedIn) group->alpha = 1;
+    if (c.arrival == Arrival::MovedUnderThePointer) view->transform().anchoredPosition.x -= 400;
+    Frames(c.framesBeforePress);
+    Tap({200, 150});
+    bool clicked = std::find(events.begin(), events.end(), "ad:click") != events.end();
+    EXPECT_EQ(clicked, c.clicked);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "game:click"), 0) << "the view covers the game's control";
+    EXPECT_EQ(std::count(events.begin(), events.end(), "ad:down"), c.clicked ? 1 : 0);
+  }
+}
