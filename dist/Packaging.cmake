@@ -38,6 +38,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # game's texts are drawn with (found through fontconfig as IPAGothic).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6, libstdc++6, libgcc-s1, libsdl2-2.0-0, libsdl2-image-2.0-0, libsdl2-ttf-2.0-0, libsdl2-mixer-2.0-0, "
-    "libcurl4, libfontconfig1, fonts-ipafont-gothic, libcpp-httplib0.11")
+    "libcurl4, libfontconfig1, libdbus-1-3, fonts-ipafont-gothic, libcpp-httplib0.11")
 string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_DEBIAN_PACKAGE_DEPENDS}")
 include(CPack)

@@ -97,9 +97,8 @@ def popup(w, h):
            path("M6 30 Q6 6 30 6 L%d 6 Q%d 6 %d 30 L%d 110 L6 110 Z" % (w - 30, w - 6, w - 6, w - 6),
                 NAVY, OUT, 5),
            line(24, 96, w - 24, 96, BRASS, 3)]
-    # paper lines under the title band: a casebook page
-    for y in range(170, h - 60, 56):
-        out.append(line(44, y, w - 44, y, PAPER_DARK, 2))
+    # The paper's rules are drawn by the game over each dialog's text (RuledLines in the scene
+    # files), at the text's own row pitch: rules baked in here could not match every text.
     return out
 
 
@@ -257,14 +256,15 @@ def results():
                       NAVY_MID, "none", opacity=0.7))
     b += pinstripe_bg(W, H, "none", "none")[1:] if False else []
     b += [circle(375, 330, 170, NAVY, BRASS, 8), circle(375, 330, 150, "none", BRASS_DARK, 3)]
-    b.append(caption_text(375, 372, "正解！", 120))
+    # Sized to sit inside the badge's inner ring (300 across) with room to spare.
+    b.append(caption_text(375, 362, "正解！", 88))
     b += [rect(18, 18, W - 36, H - 36, "none", BRASS_DARK, 6, rx=10), rect(30, 30, W - 60, H - 60, "none", BRASS, 2, rx=6)]
     put("Image/layer/result/clear/bg", W, H, b, "cleared screen background with the caption 正解！ (y 160-500)")
     put("Image/layer/result/clear/btn_close", 300, 100, plate(300, 100, "brass", "next"), "cleared screen next plate (caption room x 100-290)")
     # missed
     b = pinstripe_bg(W, H, "#0d1429", NAVY_DEEP)
     b += [circle(375, 330, 170, NAVY_DEEP, RED, 8), circle(375, 330, 150, "none", RED_DARK, 3)]
-    b.append(caption_text(375, 358, "不正解…", 76, "#e7877f"))
+    b.append(caption_text(375, 352, "不正解…", 60, "#e7877f"))
     put("Image/layer/result/miss/bg", W, H, b, "missed screen background with the caption 不正解… (y 160-500)")
     put("Image/layer/result/miss/btn_close", 300, 100, plate(300, 100, "navy", "next"), "missed screen next plate")
     # retry
@@ -283,8 +283,7 @@ def results():
     put("Image/layer/result/next/btn_next", 300, 100, plate(300, 100, "brass", "next"), "next plate")
     ex = [rect(4, 10, 682, 346, OUT, "none", rx=18), rect(4, 4, 682, 346, PAPER, OUT, 5, rx=18),
           rect(18, 18, 654, 318, "none", PAPER_SHADE, 3, rx=10)]
-    for y in range(70, 330, 50):
-        ex.append(line(36, y, 654, y, PAPER_DARK, 2))
+    # the rules follow the explanation's rows: RuledLines in the scene file
     put("Image/layer/result/next/explane_bg", 690, 360, ex, "paper panel behind the explanation text")
     wa = answer_word_plate()
     put("Image/layer/result/next/mojiire_bg", 600, 160, wa, "plate behind the answer word of a word-entry section")

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -21,6 +22,17 @@ GameObject* AdCanvas::root() const { return gameObject(); }
 void AdCanvas::After(float seconds, std::weak_ptr<void> alive, std::function<void()> call) {
   Invoke("SandboxAd", seconds, [alive, call = std::move(call)] {
     if (!alive.expired()) call();
+  });
+}
+
+void AdCanvas::AfterInForeground(float seconds, std::weak_ptr<void> alive, std::function<void()> call) {
+  EveryFrame(alive, [this, left = seconds, call = std::move(call)]() mutable {
+    Scene* s = scene();
+    if (s && s->paused()) return true;
+    left -= Time::deltaTime;
+    if (left > 0) return true;
+    call();
+    return false;
   });
 }
 

@@ -6,8 +6,11 @@
 
 // The ad mediation SDK as the game uses it: a bottom banner, interstitials and rewarded
 // videos, each for an ad unit id. Notifications arrive on the main thread through the
-// handler members; assigning one subscribes it. The sandbox implements it here; a phone
-// port implements it over the platform's mediation SDK.
+// handler members; assigning one subscribes it. An SDK that notifies from a thread of
+// its own brings each notification over with MainThread::Post (the sandbox does the
+// same), so a handler runs at that fixed point of a frame, never inside the call that
+// caused it. The sandbox implements it here; a phone port implements it over the
+// platform's mediation SDK.
 class MediationSdk {
  public:
   enum class BannerPosition { BottomCenter };

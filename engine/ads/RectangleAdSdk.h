@@ -10,7 +10,8 @@ struct AdRequest {
 
 // One medium-rectangle banner view of the banner ad SDK. It is visible from its creation
 // and shows its ad once one has loaded; destroying the object destroys the view.
-// Notifications arrive on the main thread through the handler members.
+// Notifications arrive on the main thread through the handler members, brought over with
+// MainThread::Post (see MediationSdk).
 class RectangleBannerView {
  public:
   virtual ~RectangleBannerView() = default;

@@ -5,6 +5,8 @@
 #include "engine/ads/AdCanvas.h"
 #include "engine/ads/SandboxSettings.h"
 #include "engine/core/Log.h"
+#include "engine/scene/MainThread.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 
 namespace {
@@ -89,12 +91,16 @@ void SandboxMediationSdk::InitializeSdk() {
     _initializing = false;
     _initialized = true;
     AdRegistry::Notify({"mediation", "", "initialized", ""});
-    if (OnSdkInitialized) OnSdkInitialized();
+    Deliver([this] {
+      if (OnSdkInitialized) OnSdkInitialized();
+    });
   });
 }
 
+void SandboxMediationSdk::Deliver(std::function<void()> call) { MainThread::Post(_alive, std::move(call)); }
+
 void SandboxMediationSdk::Load(Unit& unit) {
-  if (unit.loading || unit.loaded) return;  // one ad in flight per unit, as the SDK keeps it
+  if (unit.loading || (unit.loaded && unit.format != "banner")) return;  // one ad in flight per unit
   AdCanvas* canvas = AdCanvas::Get();
   if (!canvas) return;
   unit.loading = true;
@@ -105,21 +111,37 @@ void SandboxMediationSdk::Load(Unit& unit) {
 
 void SandboxMediationSdk::Loaded(Unit& unit, bool filled) {
   unit.loading = false;
-  unit.loaded = filled;
   const std::string code = std::to_string(NO_FILL);
+  const std::string id = unit.id;
+  Emit(unit, filled ? "loaded" : "loadFailed", filled ? "" : code);
   if (unit.format == "banner") {
+    // A refresh that does not fill keeps the ad on show.
+    unit.loaded = filled || unit.loaded;
     UpdateBanner(unit);
-    Emit(unit, filled ? "loaded" : "loadFailed", filled ? "" : code);
-    if (filled && OnBannerAdLoaded) OnBannerAdLoaded(unit.id);
-    if (!filled && OnBannerAdLoadFailed) OnBannerAdLoadFailed(unit.id, NO_FILL);
-  } else if (unit.format == "interstitial") {
-    Emit(unit, filled ? "loaded" : "loadFailed", filled ? "" : code);
-    if (filled && OnInterstitialLoaded) OnInterstitialLoaded(unit.id);
-    if (!filled && OnInterstitialLoadFailed) OnInterstitialLoadFailed(unit.id, NO_FILL);
+    Deliver([this, id, filled] {
+      if (filled && OnBannerAdLoaded) OnBannerAdLoaded(id);
+      if (!filled && OnBannerAdLoadFailed) OnBannerAdLoadFailed(id, NO_FILL);
+    });
+    // The banner loads again on its own one refresh interval later, filled or not: a
+    // banner that did not fill is asked for again without the game's help.
+    float interval = SandboxSettings::For("banner").refresh;
+    if (AdCanvas* canvas = AdCanvas::Get(); canvas && interval > 0) {
+      Unit* u = &unit;
+      canvas->AfterInForeground(interval, _alive, [this, u] { Load(*u); });
+    }
+    return;
+  }
+  unit.loaded = filled;
+  if (unit.format == "interstitial") {
+    Deliver([this, id, filled] {
+      if (filled && OnInterstitialLoaded) OnInterstitialLoaded(id);
+      if (!filled && OnInterstitialLoadFailed) OnInterstitialLoadFailed(id, NO_FILL);
+    });
   } else {
-    Emit(unit, filled ? "loaded" : "loadFailed", filled ? "" : code);
-    if (filled && OnRewardedAdLoaded) OnRewardedAdLoaded(unit.id);
-    if (!filled && OnRewardedAdLoadFailed) OnRewardedAdLoadFailed(unit.id, NO_FILL);
+    Deliver([this, id, filled] {
+      if (filled && OnRewardedAdLoaded) OnRewardedAdLoaded(id);
+      if (!filled && OnRewardedAdLoadFailed) OnRewardedAdLoadFailed(id, NO_FILL);
+    });
   }
 }
 
@@ -177,12 +199,14 @@ void SandboxMediationSdk::ShowRewardedAd(const std::string& adUnitId) { ShowFull
 
 void SandboxMediationSdk::ShowFullScreen(Unit& unit) {
   bool rewardedFormat = unit.format == "rewarded";
-  const ErrorHandler& failed = rewardedFormat ? OnRewardedAdFailedToDisplay : OnInterstitialAdFailedToDisplay;
   if (!unit.loaded || unit.shown || SandboxSettings::For(unit.format).failDisplay) {
     // The ad is used up either way: the game asks for the next one.
     unit.loaded = false;
     Emit(unit, "displayFailed", std::to_string(DISPLAY_FAILED));
-    if (failed) failed(unit.id, DISPLAY_FAILED);
+    Deliver([this, rewardedFormat, id = unit.id] {
+      const ErrorHandler& failed = rewardedFormat ? OnRewardedAdFailedToDisplay : OnInterstitialAdFailedToDisplay;
+      if (failed) failed(id, DISPLAY_FAILED);
+    });
     return;
   }
   AdCanvas* canvas = AdCanvas::Get();
@@ -196,13 +220,17 @@ void SandboxMediationSdk::ShowFullScreen(Unit& unit) {
       SpecFor(unit.format, unit.id), CreativePlacement::FullScreen(),
       [this, u] {
         Emit(*u, "clicked");
-        if (u->format == "rewarded" && OnRewardedAdClicked) OnRewardedAdClicked(u->id);
+        Deliver([this, u] {
+          if (u->format == "rewarded" && OnRewardedAdClicked) OnRewardedAdClicked(u->id);
+        });
       },
       [this, u] { CloseFullScreen(*u); });
   if (rewardedFormat) {
     unit.creative->SetBanner(Countdown(unit.remaining));
     Emit(unit, "displayed");
-    if (OnRewardedAdDisplayed) OnRewardedAdDisplayed(unit.id);
+    Deliver([this, u] {
+      if (OnRewardedAdDisplayed) OnRewardedAdDisplayed(u->id);
+    });
     std::weak_ptr<void> showing = unit.showing;
     canvas->EveryFrame(showing, [this, u] {
       u->remaining -= Time::deltaTime;
@@ -214,12 +242,19 @@ void SandboxMediationSdk::ShowFullScreen(Unit& unit) {
       u->rewarded = true;
       u->creative->SetBanner("Reward earned · close the ad");
       Emit(*u, "rewardReceived", "Reward 1");
-      if (OnRewardedAdReceivedReward) OnRewardedAdReceivedReward(u->id, "Reward", 1);
+      Deliver([this, u] {
+        if (OnRewardedAdReceivedReward) OnRewardedAdReceivedReward(u->id, "Reward", 1);
+      });
       return false;
     });
   } else {
     Emit(unit, "displayed");
   }
+  // A full-screen ad covers the app: the platform sends the app to the background while it
+  // is up and brings it back when it closes, unless the app was in the background already.
+  Scene* scene = Scene::Current();
+  unit.pausedApp = scene && !scene->paused();
+  if (unit.pausedApp) scene->RequestPause(true);
 }
 
 void SandboxMediationSdk::CloseFullScreen(Unit& unit) {
@@ -229,9 +264,14 @@ void SandboxMediationSdk::CloseFullScreen(Unit& unit) {
   unit.showing.reset();
   unit.creative.reset();
   Emit(unit, "hidden");
-  if (unit.format == "rewarded") {
-    if (OnRewardedAdHidden) OnRewardedAdHidden(unit.id);
-  } else if (OnInterstitialHidden) {
-    OnInterstitialHidden(unit.id);
-  }
+  Deliver([this, rewarded = unit.format == "rewarded", id = unit.id] {
+    if (rewarded) {
+      if (OnRewardedAdHidden) OnRewardedAdHidden(id);
+    } else if (OnInterstitialHidden) {
+      OnInterstitialHidden(id);
+    }
+  });
+  if (unit.pausedApp)
+    if (Scene* scene = Scene::Current()) scene->RequestPause(false);
+  unit.pausedApp = false;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,7 +12,11 @@
 // and fill or fail by them; a banner is a labelled 320x50 test card on a strip at the
 // bottom; an interstitial is a full-screen test card with a close button; a rewarded
 // video is a full-screen card with a countdown, whose reward comes only when the
-// countdown ends before the close button is pressed.
+// countdown ends before the close button is pressed. As mediation SDKs do, the banner
+// loads again on its own every "banner" refresh interval of foreground time, after a
+// no-fill as after a fill (a refresh that does not fill keeps the ad on show), and a
+// full-screen ad sends the app to the background while it is up. Every handler is
+// reached through MainThread::Post.
 class SandboxMediationSdk : public MediationSdk {
  public:
   SandboxMediationSdk();
@@ -43,6 +48,7 @@ class SandboxMediationSdk : public MediationSdk {
     float remaining = 0;  // rewarded: seconds left of the countdown
     float duration = 0;   // rewarded: the countdown's length
     bool rewarded = false;
+    bool pausedApp = false;  // full-screen: showing it sent the app to the background
     std::unique_ptr<TestCreative> creative;
     std::shared_ptr<int> showing;  // expires when the full-screen creative closes
     AdViewInfo Describe() const override;
@@ -54,6 +60,7 @@ class SandboxMediationSdk : public MediationSdk {
   void ShowFullScreen(Unit& unit);
   void CloseFullScreen(Unit& unit);
   void UpdateBanner(Unit& unit);
+  void Deliver(std::function<void()> call);
   void Emit(const Unit& unit, const std::string& event, const std::string& detail = "");
 
   std::string _sdkKey;

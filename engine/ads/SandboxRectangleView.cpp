@@ -2,6 +2,7 @@
 
 #include "engine/ads/AdCanvas.h"
 #include "engine/ads/SandboxSettings.h"
+#include "engine/scene/MainThread.h"
 
 SandboxRectangleView::SandboxRectangleView(const std::string& adUnitId, RectangleAdSdk::Position position)
     : _unit(adUnitId) {
@@ -18,11 +19,13 @@ SandboxRectangleView::SandboxRectangleView(const std::string& adUnitId, Rectangl
   _creative = std::make_unique<TestCreative>(
       spec, centred ? CreativePlacement::Centered() : CreativePlacement::BottomCenter(), [this] {
         Emit("opening");
-        if (OnAdOpening) OnAdOpening();
         Emit("leavingApplication");
-        if (OnAdLeavingApplication) OnAdLeavingApplication();
         Emit("closed");
-        if (OnAdClosed) OnAdClosed();
+        Deliver([this] {
+          if (OnAdOpening) OnAdOpening();
+          if (OnAdLeavingApplication) OnAdLeavingApplication();
+          if (OnAdClosed) OnAdClosed();
+        });
       });
   AdRegistry::Add(this);
   Refresh();
@@ -38,7 +41,11 @@ void SandboxRectangleView::Refresh() {
   if (_creative) _creative->SetVisible(_visible && _hasAd);
 }
 
-void SandboxRectangleView::LoadAd(const AdRequest&) {
+void SandboxRectangleView::Deliver(std::function<void()> call) { MainThread::Post(_alive, std::move(call)); }
+
+void SandboxRectangleView::LoadAd(const AdRequest&) { Request(); }
+
+void SandboxRectangleView::Request() {
   AdCanvas* canvas = AdCanvas::Get();
   if (!canvas) return;
   SandboxBehaviour b = SandboxSettings::For("rectangle");
@@ -49,11 +56,25 @@ void SandboxRectangleView::LoadAd(const AdRequest&) {
       _hasAd = true;
       Refresh();
       Emit("loaded");
-      if (OnAdLoaded) OnAdLoaded();
+      Deliver([this] {
+        if (OnAdLoaded) OnAdLoaded();
+      });
     } else {
       Emit("failedToLoad", "No fill.");
-      if (OnAdFailedToLoad) OnAdFailedToLoad("No fill.");
+      Deliver([this] {
+        if (OnAdFailedToLoad) OnAdFailedToLoad("No fill.");
+      });
     }
+    ScheduleAutoRefresh(generation);
+  });
+}
+
+void SandboxRectangleView::ScheduleAutoRefresh(int generation) {
+  float interval = SandboxSettings::For("rectangle").refresh;
+  AdCanvas* canvas = AdCanvas::Get();
+  if (interval <= 0 || !_hasAd || !canvas) return;
+  canvas->AfterInForeground(interval, _alive, [this, generation] {
+    if (generation == _generation) Request();
   });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,8 +8,12 @@
 #include "engine/ads/TestCreative.h"
 
 // One sandbox medium-rectangle view: visible from its creation, drawn once an ad has
-// loaded into it. Only the latest load completes; a tap on the card opens the advertiser
-// and reports opening, leaving the application and closed.
+// loaded into it. Only the latest load completes. Once it has an ad, the view loads a new
+// one on its own every "rectangle" refresh interval of foreground time, reporting each as
+// loaded (or failed to load, keeping the ad it has), as banner SDKs refresh an ad unit;
+// a load the game asks for starts the interval again. A tap on the card opens the
+// advertiser and reports opening, leaving the application and closed. Every handler is
+// reached through MainThread::Post.
 class SandboxRectangleView : public RectangleBannerView, public AdView {
  public:
   SandboxRectangleView(const std::string& adUnitId, RectangleAdSdk::Position position);
@@ -21,6 +26,9 @@ class SandboxRectangleView : public RectangleBannerView, public AdView {
 
  private:
   void Refresh();
+  void Request();
+  void ScheduleAutoRefresh(int generation);
+  void Deliver(std::function<void()> call);
   void Emit(const std::string& event, const std::string& detail = "");
 
   std::string _unit;

@@ -6,6 +6,7 @@
 #include "engine/ads/SandboxSettings.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Reachability.h"
+#include "engine/scene/MainThread.h"
 
 SandboxSecondNetwork::~SandboxSecondNetwork() {
   if (_listed) AdRegistry::Remove(this);
@@ -74,7 +75,9 @@ void SandboxSecondNetwork::Request() {
 
 void SandboxSecondNetwork::Send(const std::string& method, const std::string& message) {
   AdRegistry::Notify({"network2", _settings.androidLocationId, method, message});
-  AdMessageReceiver::Deliver(_settings.receiverObjectName, method, message);
+  MainThread::Post(_alive, [receiver = _settings.receiverObjectName, method, message] {
+    AdMessageReceiver::Deliver(receiver, method, message);
+  });
 }
 
 void SandboxSecondNetwork::Show() {

@@ -17,6 +17,8 @@ bool SandboxSettings::IsFormat(const std::string& format) {
   return false;
 }
 
+bool SandboxSettings::Refreshes(const std::string& format) { return format == "banner" || format == "rectangle"; }
+
 SandboxBehaviour SandboxSettings::For(const std::string& format) {
   auto it = Table().find(format);
   return it == Table().end() ? SandboxBehaviour{} : it->second;

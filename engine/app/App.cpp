@@ -53,7 +53,7 @@ void App::Frame(float seconds) {
 }
 
 void App::Advance(int frames) {
-  for (int i = 0; i < frames && !_quit; ++i) Frame(1.0f / 60.0f);
+  for (int i = 0; i < frames && !quitRequested(); ++i) Frame(1.0f / 60.0f);
 }
 
 void App::Background() { _scene->RequestPause(true); }
@@ -69,7 +69,7 @@ void App::RunRealTime(bool pollEvents) {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   Time::wallClock = true;
-  while (!_quit) {
+  while (!quitRequested()) {
     if (pollEvents) {
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
@@ -82,7 +82,7 @@ void App::RunRealTime(bool pollEvents) {
         }
         for (auto& h : _eventHandlers) h(e);
       }
-      if (_quit) break;
+      if (quitRequested()) break;
     }
     auto now = clock::now();
     float dt = std::chrono::duration<float>(now - last).count();

@@ -42,7 +42,7 @@ class App {
   // Real-time loop until quit: polls SDL events when a video subsystem is up.
   void RunRealTime(bool pollEvents);
   void RequestQuit() { _quit = true; }
-  bool quitRequested() const { return _quit; }
+  bool quitRequested() const { return _quit || _scene->quitRequested(); }
 
   void Background();
   void Foreground();

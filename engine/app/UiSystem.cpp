@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/PointerInput.h"
 
@@ -27,7 +31,10 @@ UiSystem::~UiSystem() = default;
 void UiSystem::Attach(Scene& scene) {
   _scene = &scene;
   _input = std::make_unique<PointerInput>(scene, _target->width(), _target->height());
-  _pointerStep = scene.AddStageHook(Scene::Stage::PointerEvents, [this] { _input->Process(); });
+  _pointerStep = scene.AddStageHook(Scene::Stage::PointerEvents, [this] {
+    DispatchKeys();
+    _input->Process();
+  });
   _endOfFrame = scene.AddStageHook(Scene::Stage::Late, [] { Input::EndFrame(); });
 }
 
@@ -40,6 +47,42 @@ void UiSystem::ScreenResized() {
   Screen::height = _target->height();
   _renderer->Invalidate();
   if (_input) _input->SetScreenSize(_target->width(), _target->height());
+}
+
+void UiSystem::PressKey(const KeyPress& press) {
+  bool enter = press.key == SDLK_RETURN || press.key == SDLK_KP_ENTER;
+  if (press.key == SDLK_F11 || (enter && press.alt)) {
+    ToggleFullScreen();
+    return;
+  }
+  _keys.push_back(press);
+}
+
+void UiSystem::DispatchKeys() {
+  std::vector<KeyPress> keys;
+  keys.swap(_keys);
+  if (!_scene || !_input) return;
+  for (const KeyPress& k : keys)
+    if (auto* responder = _scene->FindObjectOfType<KeyResponder>())
+      if (GameObject* control = responder->ControlForKey(k); control && _input->Press(control))
+        _keyPressed.push_back(control->Path());
+}
+
+std::vector<std::string> UiSystem::TakeKeyPresses() {
+  std::vector<std::string> out;
+  out.swap(_keyPressed);
+  return out;
+}
+
+void UiSystem::ToggleFullScreen() {
+  _fullScreen = !_fullScreen;
+  if (SDL_Window* w = _target->window()) {
+    if (SDL_SetWindowFullscreen(w, _fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      Log::Warning(std::string("full screen could not be switched: ") + SDL_GetError());
+      _fullScreen = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    }
+  }
+  Log::Info(_fullScreen ? "full screen" : "windowed");
 }
 
 void UiSystem::HandleSdlEvent(const SDL_Event& e) {
@@ -75,6 +118,9 @@ void UiSystem::HandleSdlEvent(const SDL_Event& e) {
     case SDL_FINGERUP:
       if (in && _touchDown) in->Up(finger(e.tfinger.x, e.tfinger.y));
       _touchDown = false;
+      break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) PressKey({int(e.key.keysym.sym), (e.key.keysym.mod & KMOD_ALT) != 0});
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/input/KeyResponder.h"
 #include "engine/scene/StageHook.h"
 
 union SDL_Event;
@@ -44,6 +46,16 @@ class UiSystem {
   // returns whether it drew.
   bool Render(bool force = false);
   bool Screenshot(const std::string& pngPath);
+  // A key the player pressed (the window's key events and the automation come here): F11
+  // and Alt+Enter switch full screen at once; any other key goes, at the next frame's
+  // pointer-event step, to the scene's KeyResponder, and the control it names is pressed.
+  void PressKey(const KeyPress& press);
+  // Full screen on the desktop (the window's own size is kept for its return); an offscreen
+  // surface only records the switch.
+  void ToggleFullScreen();
+  bool fullScreen() const { return _fullScreen; }
+  // The paths of the controls keys pressed since the last call (the automation reports them).
+  std::vector<std::string> TakeKeyPresses();
   // Offscreen: new size. Window: sets the window's size.
   void Resize(int width, int height);
   int width() const;
@@ -56,11 +68,15 @@ class UiSystem {
 
  private:
   void ScreenResized();
+  void DispatchKeys();
 
   std::unique_ptr<RenderTarget> _target;
   std::unique_ptr<FrameRenderer> _renderer;
   std::unique_ptr<PointerInput> _input;
   Scene* _scene = nullptr;
+  std::vector<KeyPress> _keys;  // pressed since the last pointer-event step
+  std::vector<std::string> _keyPressed;
+  bool _fullScreen = false;
   bool _touchDown = false;  // a finger is down: ignore the mouse events SDL makes from it
   // Last, so the steps leave the scene before what they use goes.
   StageHook _pointerStep;

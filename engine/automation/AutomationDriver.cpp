@@ -132,7 +132,7 @@ bool ReadLine(std::istream& in, std::string& line, size_t cap) {
 
 int AutomationDriver::Run(std::istream& in, std::ostream& out) {
   std::string line;
-  while (!_quit && ReadLine(in, line, kMaxLineBytes)) {
+  while (!_quit && !_app.quitRequested() && ReadLine(in, line, kMaxLineBytes)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     out << ExecuteLine(line) << '\n' << std::flush;
   }

@@ -25,6 +25,11 @@ class AutomationDriver {
 
   void AddCommand(const std::string& name, Handler handler);
   void AddStateProvider(StateProvider provider);
+  // A rule of the game's own for the ui_check command: appends findings
+  // ({"kind","path","detail"}) to the array it is given.
+  using CheckRule = std::function<void(nlohmann::json& findings)>;
+  void AddCheckRule(CheckRule rule) { _checkRules.push_back(std::move(rule)); }
+  const std::vector<CheckRule>& checkRules() const { return _checkRules; }
 
   nlohmann::json Execute(const nlohmann::json& command);
   std::string ExecuteLine(const std::string& line);
@@ -44,6 +49,7 @@ class AutomationDriver {
   App& _app;
   std::map<std::string, Handler> _commands;
   std::vector<StateProvider> _providers;
+  std::vector<CheckRule> _checkRules;
   static constexpr size_t kLogKept = 20000;
   std::vector<nlohmann::json> _log;
   int _logDropped = 0;  // times older lines were dropped since the last state

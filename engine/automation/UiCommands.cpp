@@ -1,5 +1,7 @@
 #include "engine/automation/UiCommands.h"
 
+#include <SDL.h>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "engine/app/UiSystem.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/automation/CommandArgs.h"
+#include "engine/automation/UiCheck.h"
 #include "engine/automation/UiProbe.h"
 #include "engine/core/Log.h"
 
@@ -70,6 +73,28 @@ void RegisterUiCommands(AutomationDriver& driver, UiSystem& ui) {
     ui.Render(true);
     if (!ui.Screenshot(path)) throw std::runtime_error("cannot write " + path);
     return {{"path", path}, {"width", ui.width()}, {"height", ui.height()}};
+  });
+  // A key as the player presses it, by its SDL name ("Escape", "Return", "Space", "F11"),
+  // with Alt held when "alt" is true; one frame runs, in which the key acts.
+  driver.AddCommand("key", [&ui, &app](const nlohmann::json& c) -> nlohmann::json {
+    std::string name = c.at("key").get<std::string>();
+    SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    if (key == SDLK_UNKNOWN) throw std::invalid_argument("\"key\" is not a key name: " + name);
+    bool alt = c.contains("alt") ? c.at("alt").get<bool>() : false;
+    ui.TakeKeyPresses();
+    ui.PressKey({int(key), alt});
+    app.Advance(1);
+    auto pressed = ui.TakeKeyPresses();
+    return {{"pressed", pressed.empty() ? nlohmann::json() : nlohmann::json(pressed.front())},
+            {"fullScreen", ui.fullScreen()}};
+  });
+  // What does not fit on screen now (UiCheck, then the game's own rules); runs no frame.
+  driver.AddCommand("ui_check", [probe, &ui, &driver](const nlohmann::json&) -> nlohmann::json {
+    nlohmann::json findings = nlohmann::json::array();
+    for (const auto& f : UiCheck(*ui.input()).Run())
+      findings.push_back({{"kind", f.kind}, {"path", f.path}, {"detail", f.detail}});
+    for (const auto& rule : driver.checkRules()) rule(findings);
+    return {{"findings", findings}};
   });
   driver.AddCommand("resize", [&ui, &app](const nlohmann::json& c) -> nlohmann::json {
     int width = CommandArgs::Int(c, "width", UiSystem::MIN_SIDE, UiSystem::MAX_SIDE);

@@ -35,12 +35,9 @@ bool UiProbe::Reaches(const std::string& path, GameObject** hitOut) const {
   if (hitOut) *hitOut = nullptr;
   ObjectInfo info = Find(path);
   if (!info.exists || !info.activeInHierarchy) return false;
-  GameObject* target = Resolve(path);
-  GameObject* hit = _input.events().Raycast(_input.ReferenceToScreen(info.reference.center()));
-  if (hitOut) *hitOut = hit;
-  for (GameObject* g = hit; g; g = g->parent())
-    if (g == target) return true;
-  return false;
+  Vector2 screen = _input.ReferenceToScreen(info.reference.center());
+  if (hitOut) *hitOut = _input.events().Raycast(screen);
+  return _input.Hits(screen, Resolve(path));
 }
 
 UiProbe::ObjectInfo UiProbe::Find(const std::string& path) const {

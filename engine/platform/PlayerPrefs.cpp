@@ -16,6 +16,7 @@ namespace {
 struct PrefsState {
   bool loaded = false;
   bool dirty = false;
+  std::string path;  // the file the values were read from and are written to
   std::map<std::string, int> values;
 };
 
@@ -30,6 +31,7 @@ void Load(PrefsState& s) {
   s.loaded = true;
   s.values.clear();
   const std::string path = PlayerPrefs::FilePath();
+  s.path = path;
   if (!SafeFile::Exists(path)) return;
   std::string text, error;
   if (!SafeFile::ReadAll(path, text, &error)) {
@@ -57,8 +59,15 @@ void Load(PrefsState& s) {
   }
 }
 
+// The values belong to the data directory they were read from. When the directory has
+// changed since (a new run in the same process), what is pending goes to its own file
+// and the new directory's values are read.
 PrefsState& Loaded() {
   PrefsState& s = State();
+  if (s.loaded && s.path != PlayerPrefs::FilePath()) {
+    PlayerPrefs::Save();
+    s.loaded = false;
+  }
   if (!s.loaded) Load(s);
   return s;
 }
@@ -93,8 +102,7 @@ bool PlayerPrefs::Save() {
   for (auto& [key, value] : s.values) root[key] = value;
   // Keys come from game code; replacing invalid UTF-8 keeps the file readable.
   std::string text = root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  const std::string path = FilePath();
-  SafeFile::Result r = SafeFile::WriteAtomically(path, text);
+  SafeFile::Result r = SafeFile::WriteAtomically(s.path, text);
   if (!r.ok) {
     Log::Error("Preferences not written (previous file kept): " + r.error);
     return false;

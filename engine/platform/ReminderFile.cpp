@@ -8,6 +8,7 @@
 #include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/DesktopNotifier.h"
 #include "engine/platform/SafeFile.h"
 
 namespace {
@@ -36,7 +37,32 @@ std::unique_ptr<LocalNotifications> LocalNotifications::Create() { return std::m
 
 std::string ReminderFile::Path() { return DataDirectory::Path() + "/" + FILE_NAME; }
 
-void ReminderFile::Initialize() { Log::Info("Local notifications: kept in " + Path()); }
+void ReminderFile::Initialize() {
+  Log::Info("Local notifications: kept in " + Path());
+  std::vector<Reminder> pending = Pending();
+  const long long now = NowSeconds();
+  std::vector<Reminder> kept;
+  int shown = 0;
+  bool stop = false;
+  for (const Reminder& r : pending) {
+    if (stop || r.fireAt > now) {
+      kept.push_back(r);
+      continue;
+    }
+    std::string why;
+    DesktopNotifier::Result result = DesktopNotifier::Show(APP_NAME, r.title, r.message, &why);
+    if (result == DesktopNotifier::Result::Shown) {
+      ++shown;
+      continue;
+    }
+    // The bus or the service is missing: the rest would fail the same way.
+    Log::Info("Local notifications: the reminders that came due stay in " + std::string(FILE_NAME) + ": " + why);
+    kept.push_back(r);
+    stop = true;
+  }
+  if (shown == 0) return;
+  if (Write(kept)) Log::Info("Local notifications: " + std::to_string(shown) + " reminder(s) shown on the desktop");
+}
 
 void ReminderFile::OpenAppSetting() { Log::Info("Local notifications: this desktop has no notification settings to open"); }
 

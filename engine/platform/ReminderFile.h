@@ -5,12 +5,16 @@
 #include "engine/platform/LocalNotifications.h"
 
 // The desktop's local notifications: the scheduled notices are kept in "reminders.json" in
-// the per-app data directory, each with the wall-clock second it is due, so that a desktop
-// notifier can deliver them while the game is away. Every change rewrites the file
+// the per-app data directory, each with the wall-clock second it is due. A desktop game
+// does not run while it is away, so the reminders that came due meanwhile are shown when
+// it starts again (Initialize), through the desktop's notification service
+// (DesktopNotifier), and leave the file; the others stay until they are cancelled. Without
+// a session bus they stay in the file, with one log line. Every change rewrites the file
 // crash-safe; a broken file is reported and started afresh.
 class ReminderFile : public LocalNotifications {
  public:
   static constexpr const char* FILE_NAME = "reminders.json";
+  static constexpr const char* APP_NAME = "Zuiketsu";
 
   struct Reminder {
     long long fireAt = 0;  // seconds since 1970 (UTC)

@@ -1,6 +1,7 @@
 #include "engine/platform/SafeFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -84,6 +85,53 @@ SafeFile::Result SafeFile::WriteAtomically(const std::string& path, std::string_
   } else {
     if (ops.Fsync(dir) != 0) result.warning = Failure("cannot flush folder", folder);
     ops.Close(dir);
+  }
+  result.ok = true;
+  return result;
+}
+
+SafeFile::Result SafeFile::ReplaceWith(const std::string& path, const std::function<bool(std::FILE*)>& write) {
+  Result result;
+  if (path.empty() || path.find('\0') != std::string::npos) {
+    result.error = "refused: the path is empty or has a NUL in it";
+    return result;
+  }
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) {
+      result.error = "refused: " + path + " is not a regular file";
+      return result;
+    }
+  } else if (errno != ENOENT) {
+    result.error = Failure("cannot inspect", path);
+    return result;
+  }
+  std::string temp = path + ".XXXXXX";
+  int fd = ::mkstemp(temp.data());  // a new file of its own: never a link or a FIFO
+  if (fd < 0) {
+    result.error = Failure("cannot create a temporary file beside", path);
+    return result;
+  }
+  ::fchmod(fd, 0644);
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (!file) {
+    result.error = Failure("cannot open", temp);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return result;
+  }
+  bool written = write(file);
+  bool flushed = std::fflush(file) == 0 && ::fsync(fd) == 0;
+  bool closed = std::fclose(file) == 0;
+  if (!written || !flushed || !closed) {
+    result.error = "cannot write " + temp;
+    ::unlink(temp.c_str());
+    return result;
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    result.error = Failure(("cannot rename " + temp + " to").c_str(), path);
+    ::unlink(temp.c_str());
+    return result;
   }
   result.ok = true;
   return result;

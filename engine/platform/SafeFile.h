@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,13 @@ class SafeFile {
   static bool ReadAll(const std::string& path, std::string& out, std::string* error = nullptr,
                       size_t maxBytes = kMaxReadBytes);
   static bool Exists(const std::string& path);
+
+  // Writes a file of the program's own output (a screenshot) in place of `path`: `write`
+  // fills a new temporary file beside it, which is then renamed over `path`. Only a path
+  // that names a regular file, or nothing yet, is written: a symbolic link, a FIFO (which
+  // would block the writer for good), a device, a folder, an empty path or one with a NUL
+  // in it is refused with the reason, and nothing is touched.
+  static Result ReplaceWith(const std::string& path, const std::function<bool(std::FILE*)>& write);
 
   // Replaces the system calls of every later write (null restores them); for tests.
   static void SetFileOps(FileOps* ops);

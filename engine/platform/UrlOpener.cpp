@@ -66,8 +66,10 @@ bool UrlOpener::Open(const std::string& url) {
 }
 
 void UrlOpener::SetRecording(bool recording) {
+  // Either way the record starts empty: a new run in the same process (the tests make
+  // them) does not see the URLs an earlier one opened.
   State().recording = recording;
-  if (!recording) State().opened.clear();
+  State().opened.clear();
 }
 
 std::vector<std::string> UrlOpener::TakeOpened() {

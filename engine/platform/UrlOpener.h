@@ -13,6 +13,8 @@ class UrlOpener {
   static bool Open(const std::string& url);
   static bool IsAllowed(const std::string& url);
 
+  // Recording keeps accepted URLs instead of opening them; switching it (on or off)
+  // empties the record.
   static void SetRecording(bool recording);
   // URLs accepted since the last call, oldest first (kept only while recording).
   static std::vector<std::string> TakeOpened();

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SafeFile.h"
 
 namespace {
 void EnsurePng() {
@@ -138,8 +139,15 @@ SDL_Surface* RenderTarget::ReadPixels() const {
 bool RenderTarget::SavePng(const std::string& path) const {
   SDL_Surface* s = ReadPixels();
   if (!s) return false;
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) Log::Warning("screenshot could not be written: " + path + " (" + IMG_GetError() + ")");
+  std::string encodeError;
+  SafeFile::Result r = SafeFile::ReplaceWith(path, [&](std::FILE* file) {
+    SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
+    bool encoded = out && IMG_SavePNG_RW(s, out, 1) == 0;
+    if (!encoded) encodeError = IMG_GetError();
+    return encoded;
+  });
   SDL_FreeSurface(s);
-  return ok;
+  if (!r.ok)
+    Log::Warning("screenshot could not be written: " + r.error + (encodeError.empty() ? "" : " (" + encodeError + ")"));
+  return r.ok;
 }

@@ -53,8 +53,9 @@ Picture::~Picture() {
   if (_surface) SDL_FreeSurface(_surface);
 }
 
-std::shared_ptr<Picture> Picture::FromBytes(const void* data, size_t size, const std::string& name) {
-  SDL_Surface* s = PictureDecoder::DecodeBytes(data, size, name);
+std::shared_ptr<Picture> Picture::FromBytes(const void* data, size_t size, const std::string& name, bool jpeg) {
+  using F = PictureDecoder::Formats;
+  SDL_Surface* s = PictureDecoder::DecodeBytes(data, size, name, nullptr, jpeg ? F::PngOrJpeg : F::Png);
   return s ? std::make_shared<Picture>(s, name) : nullptr;
 }
 

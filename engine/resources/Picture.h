@@ -20,8 +20,9 @@ class Picture {
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
-  // Decodes PNG bytes within PictureDecoder's limits; null with a log line otherwise.
-  static std::shared_ptr<Picture> FromBytes(const void* data, size_t size, const std::string& name);
+  // Decodes PNG bytes (and JPEG, when `jpeg`) within PictureDecoder's limits; null with a
+  // log line otherwise.
+  static std::shared_ptr<Picture> FromBytes(const void* data, size_t size, const std::string& name, bool jpeg = false);
   // A picture filled with one colour (tests, placeholders); channels 0..255.
   static std::shared_ptr<Picture> Solid(int width, int height, unsigned argb, const std::string& name);
 

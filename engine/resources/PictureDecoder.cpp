@@ -67,15 +67,16 @@ std::string HeadRefusal(SDL_RWops* rw, PictureHeader::Info* info) {
   return PictureDecoder::Refusal(std::string_view(head, got), static_cast<uint64_t>(size), info);
 }
 
-// Decodes an admitted PNG and closes the source; the pixels must have the size the header
+// Decodes an admitted PNG or JPEG and closes the source; the pixels must have the size the header
 // promised.
 SDL_Surface* Decode(SDL_RWops* rw, const std::string& name, const PictureHeader::Info& info, std::string* problem) {
-  if (std::string why = ChunkRefusal(rw); !why.empty()) {
+  const bool png = info.format == PictureHeader::Format::Png;
+  if (std::string why = png ? ChunkRefusal(rw) : ""; !why.empty()) {
     SDL_RWclose(rw);
     Fail("picture could not be decoded: " + name + " (" + why + ")", why, problem);
     return nullptr;
   }
-  SDL_Surface* s = IMG_LoadPNG_RW(rw);
+  SDL_Surface* s = png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
   SDL_RWclose(rw);
   if (s && (s->w != info.width || s->h != info.height)) {
     SDL_FreeSurface(s);
@@ -96,13 +97,16 @@ SDL_RWops* OpenFile(const std::string& file, const std::string& name, std::strin
 }
 }  // namespace
 
-std::string PictureDecoder::Refusal(std::string_view head, uint64_t size, PictureHeader::Info* info) {
+std::string PictureDecoder::Refusal(std::string_view head, uint64_t size, PictureHeader::Info* info, Formats formats) {
   if (size > MAX_BYTES)
     return "it is " + std::to_string(size) + " bytes, more than the " + std::to_string(MAX_BYTES >> 20) + " MiB limit";
-  auto header = PictureHeader::Probe(head.substr(0, HEAD_BYTES));
-  if (!header) return "not a PNG picture";
-  if (header->format != PictureHeader::Format::Png)
-    return std::string("a ") + FormatName(header->format) + " picture; only PNG is read";
+  const bool jpeg = formats == Formats::PngOrJpeg;
+  auto header = PictureHeader::Probe(jpeg ? head : head.substr(0, HEAD_BYTES));
+  if (!header) return jpeg ? "not a PNG or JPEG picture" : "not a PNG picture";
+  bool taken = header->format == PictureHeader::Format::Png || (jpeg && header->format == PictureHeader::Format::Jpeg);
+  if (!taken)
+    return std::string("a ") + FormatName(header->format) + " picture; only " + (jpeg ? "PNG and JPEG are" : "PNG is") +
+           " read";
   if (header->width > MAX_SIDE || header->height > MAX_SIDE)
     return "it declares " + std::to_string(header->width) + "x" + std::to_string(header->height) +
            " pixels, more than the " + std::to_string(MAX_SIDE) + "x" + std::to_string(MAX_SIDE) + " limit";
@@ -142,10 +146,10 @@ SDL_Surface* PictureDecoder::DecodeFile(const std::string& file, const std::stri
 }
 
 SDL_Surface* PictureDecoder::DecodeBytes(const void* data, size_t size, const std::string& name,
-                                         std::string* problem) {
+                                         std::string* problem, Formats formats) {
   PictureHeader::Info info{};
   std::string_view head(static_cast<const char*>(data), data ? size : 0);
-  if (!Admitted(Refusal(head, size, &info), name, problem)) return nullptr;
+  if (!Admitted(Refusal(head, size, &info, formats), name, problem)) return nullptr;
   // Admitted bytes are at most the byte limit, far below the int SDL takes.
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) {

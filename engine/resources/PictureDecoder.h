@@ -10,7 +10,8 @@
 struct SDL_Surface;
 
 // The one way a picture file or a buffer of downloaded bytes becomes pixels. Only PNG is
-// read (known by its signature, whatever the file is called), and only after the byte
+// read (known by its signature, whatever the file is called; JPEG too where the caller
+// takes it), and only after the byte
 // count and the width and height its header declares are checked against the limits
 // below, so a few bytes that promise a gigantic picture are refused before any decoder
 // allocates room for it; and only when its chunks, walked from the header to the end chunk,
@@ -19,12 +20,19 @@ struct SDL_Surface;
 // through here; a refusal or a failed decode gives one log line naming the picture.
 class PictureDecoder {
  public:
+  // What a caller takes: PNG only (the game's own resources), or also JPEG (pictures an
+  // ad server sends, which come as JPEG as often as PNG). A JPEG goes through the same
+  // byte and side limits before it is decoded.
+  enum class Formats { Png, PngOrJpeg };
   static constexpr int MAX_SIDE = 4096;
   static constexpr uint64_t MAX_BYTES = uint64_t{32} << 20;
 
   // Empty when a picture of `size` bytes beginning with `head` may be decoded, otherwise
   // the reason it may not. `head` needs the first 24 bytes; `info` receives the header.
-  static std::string Refusal(std::string_view head, uint64_t size, PictureHeader::Info* info = nullptr);
+  // With PngOrJpeg, `head` is the whole picture: a JPEG's frame header may lie anywhere
+  // after its other segments.
+  static std::string Refusal(std::string_view head, uint64_t size, PictureHeader::Info* info = nullptr,
+                             Formats formats = Formats::Png);
 
   // The same for a file, read from its head without decoding and without a log line.
   static std::string FileRefusal(const std::string& file, PictureHeader::Info* info = nullptr);
@@ -36,5 +44,5 @@ class PictureDecoder {
   // the reason in `problem` when it is given.
   static SDL_Surface* DecodeFile(const std::string& file, const std::string& name, std::string* problem = nullptr);
   static SDL_Surface* DecodeBytes(const void* data, size_t size, const std::string& name,
-                                  std::string* problem = nullptr);
+                                  std::string* problem = nullptr, Formats formats = Formats::Png);
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GuardedStep.h"
+#include "engine/scene/MainThread.h"
 #include "engine/scene/Time.h"
 
 namespace {
@@ -143,6 +144,7 @@ void Scene::Frame(float realDelta) {
 
   RunStarts();
   _scheduler.RunInvokes();
+  MainThread::RunPending();
   RunHooks(Stage::PointerEvents);
   RunUpdates(false);
   _scheduler.RunRoutines();

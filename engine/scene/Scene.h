@@ -60,6 +60,10 @@ class Scene {
   bool paused() const { return _paused; }
   // Teardown: quit step on every component, then disable, then destroy.
   void Teardown();
+  // The game asks to end (the player confirmed quitting): the app's loop stops after this
+  // frame and tears down as on closing the window.
+  void RequestQuit() { _quitRequested = true; }
+  bool quitRequested() const { return _quitRequested; }
 
   size_t RoutineCount() const { return _scheduler.RoutineCount(); }
 
@@ -110,6 +114,7 @@ class Scene {
   bool _paused = false;
   std::optional<bool> _pendingPause;  // the pause step to run at the end of this frame
   bool _tornDown = false;
+  bool _quitRequested = false;
   TweenManager* _tweens = nullptr;
   Scene* _previous = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiNode.h"
 #include "engine/ui/UiWalk.h"
 
 PointerInput::PointerInput(Scene& scene, int w, int h)
@@ -41,6 +42,31 @@ void PointerInput::Scroll(Vector2 s, Vector2 wheel) { _events->QueueScroll(s, wh
 void PointerInput::Cancel() {
   Input::CancelPointer();
   _events->QueueCancel();
+}
+
+bool PointerInput::CentreOf(const GameObject* go, Vector2& screen) const {
+  UiNode n;
+  if (!go || !go->activeInHierarchy()) return false;
+  UpdateCanvases();
+  if (!UiWalk::NodeOf(go, n)) return false;
+  Canvas* canvas = Canvas::RootOf(go);
+  if (!canvas) return false;
+  screen = canvas->CanvasToScreen({n.rect.x + n.rect.width / 2, n.rect.y + n.rect.height / 2});
+  return true;
+}
+
+bool PointerInput::Hits(Vector2 screen, const GameObject* target) const {
+  for (GameObject* g = _events->Raycast(screen); g; g = g->parent())
+    if (g == target) return true;
+  return false;
+}
+
+bool PointerInput::Press(GameObject* control) {
+  Vector2 screen;
+  if (!CentreOf(control, screen) || !Hits(screen, control)) return false;
+  Down(screen);
+  Up(screen);
+  return true;
 }
 
 namespace {

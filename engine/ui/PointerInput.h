@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 class EventSystem;
+class GameObject;
 class Scene;
 
 // The pointer side of one scene's UI: owns the scene's event system, feeds it and Input
@@ -31,6 +32,14 @@ class PointerInput {
   void Scroll(Vector2 screen, Vector2 wheel);
   // The finger left (focus lost, minimised, background): no click comes of the press.
   void Cancel();
+  // The centre of the object's drawn rectangle in screen pixels (y up); false when it is
+  // not drawn (missing, inactive or outside every canvas).
+  bool CentreOf(const GameObject* go, Vector2& screen) const;
+  // Presses and releases at the centre of `control` when a tap there would hit it (or one
+  // of its children); otherwise queues nothing. Returns whether it pressed.
+  bool Press(GameObject* control);
+  // Whether the element a tap at `screen` hits is `target` or lies below it.
+  bool Hits(Vector2 screen, const GameObject* target) const;
 
   void UpdateCanvases() const;
   Vector2 ReferenceToScreen(Vector2 reference) const;

@@ -11,6 +11,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/RuledLines.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -65,6 +66,14 @@ void RegisterUiComponentTypes() {
                {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
                 "LowerCenter", "LowerRight"});
     f.ReadEnum("verticalOverflow", t.verticalOverflow, {"Overflow", "Truncate"});
+  });
+  ComponentRegistry::Register<RuledLines>("RuledLines", [](Component& c, FieldReader& f) {
+    auto& r = static_cast<RuledLines&>(c);
+    GraphicFields(r, f);
+    r.raycastTarget = false;
+    f.Read("raycastTarget", r.raycastTarget);
+    f.ComponentRef("text", r.text);
+    f.Read("thickness", r.thickness);
   });
   ComponentRegistry::Register<CanvasGroup>("CanvasGroup", [](Component& c, FieldReader& f) {
     auto& g = static_cast<CanvasGroup&>(c);

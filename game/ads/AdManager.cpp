@@ -152,13 +152,15 @@ std::shared_ptr<Picture> AdManager::DecodePicture(const HttpRequest& request) {
                  "): " + Quoted(url));
     return nullptr;
   }
-  // Checked here, before decoding, so the warning names the ad and its address.
-  std::string refusal = PictureDecoder::Refusal(request.body(), request.body().size());
+  // Checked here, before decoding, so the warning names the ad and its address. Ad
+  // servers send JPEG as often as PNG: both are taken, within the same limits.
+  std::string refusal = PictureDecoder::Refusal(request.body(), request.body().size(), nullptr,
+                                                PictureDecoder::Formats::PngOrJpeg);
   if (!refusal.empty()) {
     Log::Warning("AdManager: the ad picture is refused (" + refusal + "): " + Quoted(url));
     return nullptr;
   }
-  return Picture::FromBytes(request.body().data(), request.body().size(), "house ad " + url.substr(0, 200));
+  return Picture::FromBytes(request.body().data(), request.body().size(), "house ad " + url.substr(0, 200), true);
 }
 
 void AdManager::PlacePicture(std::shared_ptr<Picture> picture) {

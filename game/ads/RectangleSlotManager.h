@@ -28,13 +28,17 @@ class RectangleSlotManager : public SingletonComponent<Self> {
   void Setup() {
     RecordAdSlotSetUp(this->TypeName());
     isLoaded = false;
+    _meantToShow = false;
     RequestRectangle();
   }
   void ShowRectangle() {
-    if (isLoaded && rectangleView) rectangleView->Show();
+    if (!isLoaded || !rectangleView) return;
+    _meantToShow = true;
+    rectangleView->Show();
   }
   void HideRectangle() {
     if (!isLoaded || !rectangleView) return;
+    _meantToShow = false;
     rectangleView->Hide();
     ReloadRectangle();
   }
@@ -45,7 +49,9 @@ class RectangleSlotManager : public SingletonComponent<Self> {
   void ShowTrap()
     requires Trap
   {
-    if (rectangleView) rectangleView->Show();
+    if (!rectangleView) return;
+    _meantToShow = true;
+    rectangleView->Show();
   }
 
  protected:
@@ -76,13 +82,19 @@ class RectangleSlotManager : public SingletonComponent<Self> {
     rectangleView->LoadAd(AdRequest::Default());
     if (!Trap) rectangleView->Hide();
   }
-  // Every completed load hides the view, the reload after a hide included.
+  // A completed load hides the view unless a screen has shown it since it was last
+  // hidden: the reload that a hide starts, or the SDK's own refresh, may land while a
+  // screen shows the slot, and the new ad then takes the old one's place on screen.
   void HandleAdLoaded() {
     isLoaded = true;
-    if (rectangleView) rectangleView->Hide();
+    if (rectangleView && !_meantToShow) rectangleView->Hide();
   }
+  bool _meantToShow = false;  // shown by a screen and not hidden since
+
+  // A failed load while a screen shows the slot (its reload or the SDK's refresh) leaves
+  // the ad on show: setting up again would take it off the screen. The next hide reloads.
   void HandleAdFailedToLoad(const std::string& message) {
     Log::Warning("### " + this->TypeName() + ": ad failed to load: " + message);
-    if (!Trap) this->Invoke("Setup", 3.0f, [this] { Setup(); });
+    if (!Trap && !_meantToShow) this->Invoke("Setup", 3.0f, [this] { Setup(); });
   }
 };

@@ -40,10 +40,16 @@ void RegisterAdsAutomation(AutomationDriver& driver) {
     if (c.contains("fill")) b.fill = c.at("fill").get<bool>();
     b.latency = static_cast<float>(CommandArgs::Number(c, "latency", 0, 3600, b.latency));
     if (c.contains("failDisplay")) b.failDisplay = c.at("failDisplay").get<bool>();
+    if (c.contains("refresh")) {
+      if (!SandboxSettings::Refreshes(format)) throw std::invalid_argument(format + " does not refresh");
+      b.refresh = static_cast<float>(CommandArgs::Number(c, "refresh", 0, 3600, b.refresh));
+    }
     SandboxSettings::rewardedSeconds =
         static_cast<float>(CommandArgs::Number(c, "rewardSeconds", 0, 3600, SandboxSettings::rewardedSeconds));
     SandboxSettings::Set(format, b);
-    return {{"format", format}, {"fill", b.fill}, {"latency", b.latency}, {"failDisplay", b.failDisplay}};
+    nlohmann::json answer = {{"format", format}, {"fill", b.fill}, {"latency", b.latency}, {"failDisplay", b.failDisplay}};
+    if (SandboxSettings::Refreshes(format)) answer["refresh"] = b.refresh;
+    return answer;
   });
   driver.AddCommand("ad_call", [](const nlohmann::json& c) -> nlohmann::json {
     // The ad operations the screens call, for testers to trigger before the screens exist.

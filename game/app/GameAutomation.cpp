@@ -9,7 +9,9 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Reachability.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiWalk.h"
 #include "game/app/AdsAutomation.h"
 #include "game/app/HouseAutomation.h"
 #include "game/app/PlayAutomation.h"
@@ -71,8 +73,36 @@ void AddScreenState(nlohmann::json& s) {
 }
 }  // namespace
 
+namespace {
+// The bottom 100 reference units are the banner's strip, over every screen while the banner
+// is wanted: a dialog's panel in place must end above it.
+void CheckDialogsAboveTheBanner(nlohmann::json& findings) {
+  constexpr float BANNER_TOP = 1334 - 100;
+  auto* ui = UIManager::InstanceOrNull();
+  if (!ui) return;
+  for (auto& [name, go] : ui->dialogs()) {
+    DialogBase* d = UIManager::DialogComponent(go, name);
+    if (!d || !d->isOpen() || go->transform().localPosition().y != DialogBase::SHOWN_Y) continue;
+    // The panel: the dialog's own picture, else its first child's.
+    GameObject* panel = go->GetComponent<Image>() ? go : nullptr;
+    for (const auto& child : go->children())
+      if (!panel && child->activeSelf() && child->GetComponent<Image>()) panel = child.get();
+    UiNode n;
+    if (!panel || !UiWalk::NodeOf(panel, n)) continue;
+    Canvas* canvas = Canvas::RootOf(panel);
+    float bottom = canvas->CanvasToReference({n.rect.x, n.rect.y}).y;
+    if (bottom > BANNER_TOP + 0.5f)
+      findings.push_back({{"kind", "dialog-under-banner"},
+                          {"path", panel->Path()},
+                          {"detail", "the panel reaches reference y " + std::to_string(int(bottom)) +
+                                         ", into the banner's strip from " + std::to_string(int(BANNER_TOP))}});
+  }
+}
+}  // namespace
+
 void RegisterGameAutomation(AutomationDriver& driver) {
   RegisterAdsAutomation(driver);
+  driver.AddCheckRule(CheckDialogsAboveTheBanner);
   driver.AddStateProvider([](nlohmann::json& s) {
     auto* gm = GameManager::InstanceOrNull();
     auto* layers = LayerManager::InstanceOrNull();

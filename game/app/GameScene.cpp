@@ -20,6 +20,7 @@
 #include "game/services/AttributionManager.h"
 #include "game/services/LocalPushManager.h"
 #include "game/services/ShareManager.h"
+#include "game/ui/KeyboardShortcuts.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/ModelManager.h"
 #include "game/ui/ParticleManager.h"
@@ -77,6 +78,7 @@ bool BuildGameScene(App& app) {
   AddManager<ShareManager>(scene, "ShareManager");
   AddManager<LocalPushManager>(scene, "LocalPushManager");
   AddManager<AttributionManager>(scene, "AttributionManager");
+  AddManager<KeyboardShortcuts>(scene, "KeyboardShortcuts");
   // The scene file places the central manager with its values; a scene without one gets the
   // same values here.
   if (!scene.FindObjectOfType<GameManager>(true)) {

@@ -3,6 +3,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/sceneio/ComponentRegistry.h"
 #include "engine/sceneio/FieldReader.h"
+#include "game/app/ResourceSetter.h"
 #include "game/core/GameManager.h"
 #include "game/dialogs/ConfigDialog.h"
 #include "game/dialogs/HintDialog.h"
@@ -13,6 +14,8 @@
 #include "game/dialogs/QandADialog.h"
 #include "game/dialogs/QuestionDialog.h"
 #include "game/dialogs/QuestionImageDialog.h"
+#include "game/dialogs/EndingDialog.h"
+#include "game/ui/AdFrame.h"
 #include "game/dialogs/ReviewDialog.h"
 #include "game/dialogs/StartDialog.h"
 #include "game/dialogs/TrapDialog.h"
@@ -36,7 +39,6 @@
 #include "game/ui/KZ_Button.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/ParticleManager.h"
-#include "game/ui/ResourceSetter.h"
 #include "game/ui/SpriteAnimation.h"
 #include "game/ui/UIManager.h"
 
@@ -94,8 +96,10 @@ void RegisterScreenTypes() {
   Reg::RegisterMethod("WordController", "SelectEvent", [](Component& c) { static_cast<WordController&>(c).SelectEvent(); });
   Reg::RegisterMethod("WordController", "AnswerEvent", [](Component& c) { static_cast<WordController&>(c).AnswerEvent(); });
 
+  ComponentRegistry::Register<AdFrame>("AdFrame");
   ComponentRegistry::Register<ConfigDialog>("ConfigDialog");
   ComponentRegistry::Register<ReviewDialog>("ReviewDialog");
+  ComponentRegistry::Register<EndingDialog>("EndingDialog");
   ComponentRegistry::Register<NetworkDialog>("NetworkDialog");
   ComponentRegistry::Register<OffLineDialog>("OffLineDialog");
   ComponentRegistry::Register<HintDialog>("HintDialog");

@@ -5,6 +5,8 @@
 void NetworkDialog::Create() {
   DialogBase::Create();
   SetPointerClick("btn_close", [this] { OnPointerClickBtnClose(); });
+  // The retry button below the notice does what the close does.
+  SetPointerClick("btn_retry", [this] { OnPointerClickBtnClose(); });
 }
 
 void NetworkDialog::OnPointerClickBtnClose() {

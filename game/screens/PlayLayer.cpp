@@ -198,6 +198,8 @@ void PlayLayer::Initialize() {
   SetActive(_btnPora, !first);
   if (_pora) {
     _pora->SetSprite(first ? _before : _after);
+    // Enabled again on every entry, not only once: a case of the first ten played after a
+    // later one (which disables it just below) gets its banner image back.
     _pora->SetEnabled(true);
   }
   if (record && record->stageId > ContentPicture::BEFORE_PICTURE_CASES) {

@@ -13,7 +13,7 @@ class RetryLayer : public LayerBase, public LayoutFields {
  public:
   static constexpr float RECTANGLE_DELAY = 0.5f;
   static constexpr float REWARD_DELAY = 0.5f;
-  static constexpr const char* ANSWER_MESSAGE = "動画を再生すると答えを見ることができます。動画をみますか?";
+  static constexpr const char* ANSWER_MESSAGE = "動画を再生すると答えを見ることができます。動画をみますか？";
   // Told when the player agreed but no video is ready; the screen stays and answers.
   static constexpr const char* NO_VIDEO_MESSAGE = "動画の準備ができていません。\nしばらくしてからもう一度お試しください。";
 

@@ -1,6 +1,7 @@
 #include "game/screens/StageSelectLayer.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/SystemNotice.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +15,7 @@
 #include "game/content/ContentPictures.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
+#include "game/dialogs/EndingDialog.h"
 #include "game/screens/PlayEntry.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/SoundManager.h"
@@ -65,6 +67,10 @@ void StageSelectLayer::Create() {
   if (!_contentRectTransform || !_selectImage || !_clearText)
     Log::Error("StageSelectLayer: the scene lacks the list content, \"SelectImage\" or \"stage_text\"");
   SetPointerClick("btn_setting", [this] { OnPointerBtnConfig(); });
+  SetPointerClick("btn_ending", [] {
+    PlayClick();
+    EndingDialog::Open();
+  });
   SetPointerClick("btn_back", [] {
     PlayClick();
     if (auto* layers = LayerManager::Instance()) layers->ChangeLayer("TopLayer", true);
@@ -107,6 +113,9 @@ void StageSelectLayer::Initialize() {
   for (int i = 0; i < _stageNum; ++i) RefreshItem(i);
   if (_clearText && gm)
     _clearText->text = std::to_string(gm->GetAllSectionClearCount()) + "/" + std::to_string(gm->GetAllStageCount());
+  // Every case solved: the casebook's last page, by itself the first time, then from its button.
+  if (GameObject* ending = gameObject()->Find("btn_ending")) ending->SetActive(EndingDialog::AllSolved());
+  EndingDialog::OfferOnce();
 }
 
 GameObject* StageSelectLayer::ItemChild(const std::string& itemName, const std::string& child) const {
@@ -189,7 +198,11 @@ void StageSelectLayer::OnPointerClickBtnListItem(const std::string& itemName) {
   }
   gm->CurrentSection = 0;
   GameObject* lock = ItemChild(itemName, "Button/lock");
-  if (lock && lock->activeSelf()) return;
+  // A locked case says why it does not open (the phone build gave only the click).
+  if (lock && lock->activeSelf()) {
+    SystemNotice::Show(LOCKED_NOTICE);
+    return;
+  }
 
   auto* ui = UIManager::Instance();
   if (ui && ui->OverFade) {

@@ -16,6 +16,8 @@ class Text;
 // its back buttons return to the title. Reached from the play, answer and retry screens.
 class StageSelectLayer : public LayerBase, public LayoutFields {
  public:
+  // The short notice a tap on a locked case shows.
+  static constexpr const char* LOCKED_NOTICE = "前の事件を解決すると開きます";
   using StageStatus = ::StageStatus;
   static constexpr const char* CANVAS_SCROLLVIEW_PATH = "ScrollView/Viewport/Content/";
   // The title of a case whose pictures are still being fetched.

@@ -6,6 +6,8 @@
 #include "engine/sceneio/FieldReader.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/CustomClickEvent.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/content/Status.h"
 #include "game/core/EditorSettingData.h"
@@ -42,6 +44,25 @@ void TopLayer::Initialize() {
   if (auto* gm = GameManager::Instance()) {
     gm->CheckNetwork();
     gm->ShowBanner();
+  }
+}
+
+void TopLayer::Update() {
+  auto* gm = GameManager::InstanceOrNull();
+  bool ready = gm && gm->LoadDone;
+  if (int(ready) != _shownReady) ShowReady(ready);
+}
+
+void TopLayer::ShowReady(bool ready) {
+  _shownReady = ready;
+  GameObject* button = gameObject()->Find("btn_start");
+  if (!button) return;
+  if (auto* image = button->GetComponent<Image>()) image->color = ready ? Color{1, 1, 1, 1} : Color{0.62f, 0.62f, 0.66f, 1};
+  if (auto* press = button->GetComponent<CustomClickEvent>()) press->SetEnabled(ready);
+  GameObject* label = button->Find("txt_start");
+  if (auto* text = label ? label->GetComponent<Text>() : nullptr) {
+    text->text = ready ? "スタート" : LOADING_TEXT;
+    text->fontSize = ready ? 48 : 36;
   }
 }
 

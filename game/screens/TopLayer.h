@@ -17,6 +17,9 @@ class TopLayer : public LayerBase, public LayoutFields {
   void Create() override;
   void Initialize() override;
   void LoadLayoutFields(FieldReader& fields) override;
+  // Until the content and the progress are ready the start button says it is loading, is
+  // greyed and takes no press (no pressed look for a press that does nothing).
+  void Update() override;
 
   void CheckSound();
   // Both sound groups on or off, GameManager.IsBGM, the button's picture, and
@@ -28,9 +31,15 @@ class TopLayer : public LayerBase, public LayoutFields {
   void OnPointerBtnReview();
   void OnPointerUpBtnStart();
 
+  // Shown on the start button while the game is not ready; its presses do nothing then.
+  static constexpr const char* LOADING_TEXT = "読み込み中…";
+
   std::shared_ptr<Sprite> _bgmOn;
   std::shared_ptr<Sprite> _bgmOff;
 
  private:
   void ApplySound(bool on);
+  void ShowReady(bool ready);
+
+  int _shownReady = -1;  // what the start button shows: -1 not yet set, 0 loading, 1 ready
 };

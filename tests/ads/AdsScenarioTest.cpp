@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/ads/MaxAdManager.h"
+#include "game/ads/RectangleAds.h"
 #include "game/ads/RectangleManagers.h"
 #include "game/ads/TrapSequence.h"
 #include "game/content/RemoteDataManager.h"
@@ -44,8 +45,15 @@ struct AdsGame : ::testing::Test {
     game = std::make_unique<GameHarness>("file://" + content.file("stages.json"));
     for (auto& [format, b] : behaviours) SandboxSettings::Set(format, b);
   }
-  void Set(const std::string& format, bool fill, float latency, bool failDisplay = false) {
-    behaviours.emplace_back(format, SandboxBehaviour{fill, latency, failDisplay});
+  void Set(const std::string& format, bool fill, float latency, bool failDisplay = false,
+           float refresh = SandboxBehaviour::DEFAULT_REFRESH) {
+    behaviours.emplace_back(format, SandboxBehaviour{fill, latency, failDisplay, refresh});
+  }
+  // Changes how the next loads of a format answer, keeping the rest.
+  void Fill(const std::string& format, bool fill) {
+    SandboxBehaviour b = SandboxSettings::For(format);
+    b.fill = fill;
+    SandboxSettings::Set(format, b);
   }
   // Advances and files the notifications with the time they were taken.
   void Advance(double seconds) {
@@ -136,7 +144,7 @@ TEST_F(AdsGame, ARectangleFailureSetsUpAgainAfterThreeSecondsAndATrapFailureIsNe
   EXPECT_TRUE(Tap("AdCanvas/Rectangle-test-rect-1-bottom/body"));
 }
 
-TEST_F(AdsGame, ASlotShowsOnlyOnceLoadedAndEveryCompletedLoadHidesItAgain) {
+TEST_F(AdsGame, ASlotShowsOnlyOnceLoadedAndALoadKeepsItAsAScreenLastSetIt) {
   Set("rectangle", true, 2);
   Boot();
   Advance(1.5);  // set up at about 1 s; the ad is still on its way
@@ -155,14 +163,16 @@ TEST_F(AdsGame, ASlotShowsOnlyOnceLoadedAndEveryCompletedLoadHidesItAgain) {
   AdViewInfo shown = View("rectangle", "test-rect-1@bottom");
   EXPECT_TRUE(shown.visible);
   EXPECT_EQ(shown.rect, (Rect{75, 834, 600, 500}));  // 300x250 points, bottom centre
-  // Hiding reloads; a screen that shows it while the reload is on its way sees it until
-  // the reload lands and hides it.
+  // Hiding reloads; a screen that shows it while the reload is on its way keeps it when
+  // the reload lands. A reload that lands with the slot hidden keeps it hidden.
   slot.HideRectangle();
   slot.ShowRectangle();
-  Advance(1.9);
-  EXPECT_TRUE(View("rectangle", "test-rect-1@bottom").visible);
-  Advance(0.2);
+  Advance(2.1);
   EXPECT_EQ(Count("test-rect-1@bottom", "loaded"), 2);
+  EXPECT_TRUE(View("rectangle", "test-rect-1@bottom").visible);
+  slot.HideRectangle();
+  Advance(2.1);
+  EXPECT_EQ(Count("test-rect-1@bottom", "loaded"), 3);
   EXPECT_FALSE(View("rectangle", "test-rect-1@bottom").visible);
 }
 
@@ -179,6 +189,82 @@ TEST_F(AdsGame, ABannerThatLoadsWhileAScreenHasItHiddenStaysHidden) {
   AdViewInfo banner = View("banner", "test-banner");
   EXPECT_TRUE(banner.visible);
   EXPECT_EQ(banner.rect, (Rect{55, 1234, 640, 100}));
+}
+
+// ---- what the SDKs do on their own ----
+
+TEST_F(AdsGame, TheBannerRefreshesOnItsOwnAsksAgainAfterANoFillAndKeepsItsAdWhenARefreshFails) {
+  Set("banner", false, 0.5, false, 10);
+  Boot();
+  Advance(1.5);
+  ASSERT_EQ(Count("test-banner", "loadFailed"), 1);
+  EXPECT_FALSE(View("banner", "test-banner").visible);
+  Fill("banner", true);
+  Advance(10);
+  EXPECT_EQ(Count("test-banner", "loaded"), 1) << "a banner that did not fill is asked for again";
+  EXPECT_TRUE(View("banner", "test-banner").visible);
+  // A refresh that lands while a screen has the banner off keeps it off.
+  max().HideBanner();
+  Advance(10.5);
+  EXPECT_EQ(Count("test-banner", "loaded"), 2);
+  EXPECT_FALSE(View("banner", "test-banner").visible);
+  gm().ShowBanner();
+  Fill("banner", false);
+  Advance(10.5);
+  EXPECT_EQ(Count("test-banner", "loadFailed"), 2);
+  EXPECT_TRUE(View("banner", "test-banner").visible) << "a failed refresh took the banner's ad away";
+}
+
+TEST_F(AdsGame, AShownRectangleStaysShownAcrossItsRefreshesAndAHiddenOneStaysHidden) {
+  Set("rectangle", true, 0.5, false, 10);
+  Boot();
+  Advance(2);
+  RectangleManager::Instance()->ShowRectangle();
+  Advance(10.5);
+  EXPECT_EQ(Count("test-rect-1@bottom", "loaded"), 2);
+  EXPECT_TRUE(View("rectangle", "test-rect-1@bottom").visible) << "the refresh hid the shown rectangle";
+  EXPECT_EQ(Count("test-rect-1@center", "loaded"), 2);
+  EXPECT_FALSE(View("rectangle", "test-rect-1@center").visible);
+  // A refresh that fails while the slot is shown leaves it on show: no set-up 3 s later.
+  Fill("rectangle", false);
+  Advance(10.5);
+  ASSERT_EQ(Count("test-rect-1@bottom", "failedToLoad"), 1);
+  Advance(3.5);
+  EXPECT_TRUE(View("rectangle", "test-rect-1@bottom").visible);
+  Fill("rectangle", true);
+  gm().HideRectangle();
+  Advance(1);
+  EXPECT_FALSE(View("rectangle", "test-rect-1@bottom").visible);
+}
+
+TEST_F(AdsGame, AFullScreenAdSendsTheAppToTheBackgroundUntilItClosesAndTheGameKeepsItsBannerOff) {
+  Set("banner", true, 0.5, false, 10);
+  Boot();
+  Advance(1.5);
+  max().HideBanner();  // a result screen with its rectangle
+  int bannerLoads = Count("test-banner", "loaded");
+  max().ShowInterstitial();
+  Advance(0.1);
+  EXPECT_TRUE(Scene::Current()->paused());
+  Advance(20);
+  EXPECT_EQ(Count("test-banner", "loaded"), bannerLoads) << "the banner refreshed while the app was away";
+  // The platform puts its banner back while the app is away; the game hides it again
+  // 0.5 s after the ad has closed.
+  AdServices::Mediation().ShowBanner(max().AOSBannerAdUnitId);
+  EXPECT_TRUE(Tap("AdCanvas/Interstitial/btn_close"));
+  Advance(0.1);
+  EXPECT_FALSE(Scene::Current()->paused());
+  EXPECT_TRUE(View("banner", "test-banner").visible);
+  Advance(0.5);
+  EXPECT_FALSE(View("banner", "test-banner").visible);
+  // An app already in the background when the ad comes up stays there after it closes.
+  Advance(1);
+  game->Do({{"cmd", "background"}});
+  max().ShowInterstitial();
+  Advance(0.1);
+  EXPECT_TRUE(Tap("AdCanvas/Interstitial/btn_close"));
+  Advance(0.1);
+  EXPECT_TRUE(Scene::Current()->paused());
 }
 
 TEST_F(AdsGame, ReturningFromTheBackgroundWithTheBannerOffHidesItAgainHalfASecondLater) {
@@ -233,6 +319,7 @@ TEST_F(AdsGame, ARewardIsDispatchedByTheRewardStatus) {
   Advance(4.9);
   ASSERT_EQ(Count("test-reward", "rewardReceived"), 2);
   while (Count("test-reward", "rewardReceived") == 2 && Time::time < 60) Advance(1.0 / 60);
+  Advance(1.0 / 60);  // the SDK's notification reaches the game on the main thread's next turn
   EXPECT_FALSE(AnyRectangleVisible());
   EXPECT_EQ(gm().RewardStatus, 0);
   Advance(1);
@@ -265,11 +352,32 @@ TEST_F(AdsGame, ADisplayFailureClearsTheRewardAndLoadsAgainAtOnce) {
   Advance(1.5);
   gm().RewardStatus = 4;
   max().ShowRewardedAd();
-  EXPECT_EQ(gm().RewardStatus, 0);
   Advance(0.1);
+  EXPECT_EQ(gm().RewardStatus, 0);
   EXPECT_EQ(Count("test-reward", "displayFailed"), 1);
   EXPECT_EQ(Count("test-reward", "loaded"), 2);
   EXPECT_EQ(LayerManager::Instance()->LayerNanme, "TopLayer");
+}
+
+TEST_F(AdsGame, AnInterstitialThatFailsToDisplayIsLoadedAgainAtOnce) {
+  Set("interstitial", true, 0, true);
+  Boot();
+  Advance(1.5);
+  ASSERT_EQ(Count("test-interstitial", "loaded"), 1);
+  max().ShowInterstitial();
+  Advance(0.1);
+  EXPECT_EQ(Count("test-interstitial", "displayFailed"), 1);
+  EXPECT_EQ(Count("test-interstitial", "loaded"), 2);
+}
+
+TEST_F(AdsGame, TheNormalAndTheTrapDrawsUseTheirOwnWeights) {
+  Boot(R"("admob_ratio_2":100,"trap_admob_ratio_4":100,)");
+  Advance(2);
+  EXPECT_EQ(RectangleAds::ShowDrawnRectangle(), 1);
+  EXPECT_EQ(RectangleAds::ShowDrawnTrapRectangle(), 3);
+  Advance(0.1);
+  EXPECT_TRUE(View("rectangle", "test-rect-2@bottom").visible);
+  EXPECT_TRUE(View("rectangle", "test-rect-4@center").visible);
 }
 
 TEST_F(AdsGame, ShowingAnAdThatIsNotReadyOnlyLogs) {
@@ -382,6 +490,12 @@ TEST(AdsAutomation, TheAdsCommandSetsAFormatAndTheStateListsViewsAndNotification
   EXPECT_FALSE(game.Do({{"cmd", "ads"}, {"format", "popup"}})["ok"]);
   EXPECT_FALSE(game.Do({{"cmd", "ads"}, {"format", "banner"}, {"latency", -1}})["ok"]);
   EXPECT_FALSE(game.Do({{"cmd", "ads"}, {"format", "banner"}, {"fill", "yes"}})["ok"]);
+  answer = game.Do({{"cmd", "ads"}, {"format", "rectangle"}, {"refresh", 30}});
+  ASSERT_TRUE(answer["ok"]) << answer.dump();
+  EXPECT_EQ(answer["refresh"], 30);
+  EXPECT_EQ(SandboxSettings::For("rectangle").refresh, 30);
+  EXPECT_FALSE(game.Do({{"cmd", "ads"}, {"format", "interstitial"}, {"refresh", 30}})["ok"]);
+  EXPECT_FALSE(game.Do({{"cmd", "ads"}, {"format", "banner"}, {"refresh", -1}})["ok"]);
   game.Advance(1.5);
   auto s = game.State();
   nlohmann::json banner;

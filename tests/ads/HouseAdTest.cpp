@@ -14,6 +14,7 @@
 
 #include "game/ads/AdManager.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/PictureBombs.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/tools/ChildProcess.h"
 
@@ -33,6 +34,26 @@ std::string HugePngHeader() {
   std::string h("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
   h += std::string("\0\0\x13\x88\0\0\x13\x88\x08\x06\0\0\0", 13);
   return h + std::string(64, 'x');
+}
+
+// The sample picture as a JPEG, as ad servers often send it.
+std::string SampleAsJpeg() {
+  std::string png = ReadSample("house_ad.png");
+  SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+  if (!s) return {};
+  TempDir dir;
+  std::string file = dir.file("ad.jpg");
+  IMG_SaveJPG(s, file.c_str(), 80);
+  SDL_FreeSurface(s);
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// A JPEG whose frame declares 5000x5000 pixels.
+std::string HugeJpegHeader() {
+  return PictureBombs::Bytes({0xFF, 0xD8, 0xFF, 0xC0, 0, 17, 8, 0x13, 0x88, 0x13, 0x88, 3}) + std::string(64, '\0');
 }
 
 // A PNG of one colour and the given size.
@@ -59,6 +80,9 @@ class HouseAd : public ::testing::Test {
     server.Serve("/house", status, body);
     server.Serve("/ad.png", 200, ReadSample("house_ad.png"), "image/png");
     server.Serve("/huge.png", 200, HugePngHeader(), "image/png");
+    server.Serve("/ad.jpg", 200, SampleAsJpeg(), "image/jpeg");
+    server.Serve("/huge.jpg", 200, HugeJpegHeader(), "image/jpeg");
+    server.Serve("/ad.gif", 200, PictureBombs::GIF, "image/gif");
     GameHarness::nextAdUrl = adUrl.empty() ? server.url("/house") : adUrl;
     game = std::make_unique<GameHarness>(server.url("/stages.json"));
   }
@@ -124,6 +148,15 @@ TEST_F(HouseAd, BothLinksFadeThePictureInAndATapOpensOnlyAWebLinkAndRemovesTheAd
     EXPECT_EQ(state["openedUrls"], c.opens ? nlohmann::json{c.appUrl} : nlohmann::json::array()) << c.appUrl;
     game.reset();
   }
+}
+
+TEST_F(HouseAd, AJpegPictureIsShownAtItsPixelSizeLikeAPng) {
+  Boot(R"({"image_url":"{base}/ad.jpg","app_url":"https://zuiketsu.example/app"})");
+  ASSERT_TRUE(Until([](const nlohmann::json& ad) { return Phase(ad, "shown") || Phase(ad, "removed"); }));
+  EXPECT_EQ(Ad()["phase"], "shown");
+  auto picture = game->Do({{"cmd", "find"}, {"path", "AdManager/AdCanvas/AdImage"}});
+  EXPECT_EQ(picture["rect"]["w"], 600);
+  EXPECT_EQ(picture["rect"]["h"], 900);
 }
 
 TEST_F(HouseAd, TheCloseControlRemovesTheAdWithoutOpeningTheLink) {
@@ -231,8 +264,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "the ad picture could not be downloaded (URL scheme \"file\" is not allowed"},
         Failure{"HugePicture", R"({"image_url":"{base}/huge.png","app_url":"https://a.example/"})", 200, false,
                 "the ad picture is refused (it declares 5000x5000 pixels, more than the 4096x4096 limit)"},
+        Failure{"HugeJpeg", R"({"image_url":"{base}/huge.jpg","app_url":"https://a.example/"})", 200, false,
+                "the ad picture is refused (it declares 5000x5000 pixels, more than the 4096x4096 limit)"},
+        Failure{"GifPicture", R"({"image_url":"{base}/ad.gif","app_url":"https://a.example/"})", 200, false,
+                "the ad picture is refused (a GIF picture; only PNG and JPEG are read)"},
         Failure{"NotAPicture", R"({"image_url":"{base}/stages.json","app_url":"https://a.example/"})", 200, false,
-                "the ad picture is refused (not a PNG picture)"}),
+                "the ad picture is refused (not a PNG or JPEG picture)"}),
     [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
 TEST_F(HouseAd, AMissingLinkIsReportedWithADumpOfTheAnswer) {

@@ -29,6 +29,20 @@ TEST(PlayerPrefs, ValuesSurviveARunOnlyOnceSaved) {
   EXPECT_EQ(TempDataDir::Read(PlayerPrefs::FilePath()), R"({"CPE_CLEAR_3":1})");
 }
 
+TEST(PlayerPrefs, AnotherDataDirectoryHasItsOwnValuesAndThePendingOnesGoToTheirOwnFile) {
+  // Two runs in one process, as the tests make them, each on its own data directory.
+  TempDataDir first;
+  PlayerPrefs::SetInt("ANSWER_COUNT_2_3", 6);
+  const std::string firstFile = PlayerPrefs::FilePath();
+  TempDir other;
+  DataDirectory::SetOverride(other.path());
+  EXPECT_EQ(PlayerPrefs::GetInt("ANSWER_COUNT_2_3"), 0) << "a value of the other directory carried over";
+  PlayerPrefs::SetInt("k", 1);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(TempDataDir::Read(other.file("prefs.json")), R"({"k":1})");
+  EXPECT_EQ(TempDataDir::Read(firstFile), R"({"ANSWER_COUNT_2_3":6})");
+}
+
 TEST(PlayerPrefs, GoingToTheBackgroundWritesThem) {
   TempDataDir dir;
   Scene scene;

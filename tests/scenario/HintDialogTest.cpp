@@ -244,7 +244,12 @@ TEST_F(HintFixture, AnUnlockedHintShowsWithoutCoverOrCharge) {
   OpenHint(0, 1);
   EXPECT_FALSE(Covered());
   EXPECT_EQ(hint().gameObject()->Find("explane/Text")->GetComponent<Text>()->text, cases()[0].Section[1].Hint);
+  // A tap where the cover's button would be reaches no cover: nothing charged or asked.
+  game->Do({{"cmd", "tap_at"}, {"path", std::string(HINT) + "/cover/hint"}});
+  game->Advance(0.6);
   EXPECT_EQ(gm().HintCount, 9);
+  EXPECT_EQ(gm().GetLevelSaveData(0)->hints, "0,1,0,0");
+  EXPECT_EQ(SystemQuestion(), "");
 }
 
 TEST_F(HintFixture, ASectionPastTheRecordsFourFlagsStartsCoveredAndLengthensTheList) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/core/BoundedJson.h"
@@ -11,6 +15,53 @@
 namespace {
 
 std::string Nested(int depth) { return "{\"cmd\":\"state\",\"x\":" + std::string(depth, '[') + std::string(depth, ']') + "}"; }
+
+// A screenshot is written only to a regular file or a new one, through a temporary file
+// and a rename: anything else is refused at once, and nothing it names is touched.
+TEST(HostileCommands, AScreenshotGoesOnlyToARegularOrANewFile) {
+  TempDir content, out;
+  std::ofstream(content.file("stages.json")) << GameHarness::MinimalDocument();
+  GameHarness game("file://" + content.file("stages.json"), "", 450, 800);
+  game.Advance(0.5);
+  std::ofstream(out.file("target")) << "keep";
+  std::ofstream(out.file("old.png")) << "an old screenshot";
+  ASSERT_EQ(::mkfifo(out.file("fifo").c_str(), 0644), 0);
+  ASSERT_EQ(::symlink(out.file("target").c_str(), out.file("link").c_str()), 0);
+  std::filesystem::create_directory(out.file("folder"));
+  struct Case {
+    std::string path;
+    bool ok;
+  } cases[] = {
+      {out.file("new.png"), true},
+      {out.file("old.png"), true},
+      {out.file("fifo"), false},
+      {out.file("link"), false},
+      {out.file("folder"), false},
+      {"/dev/full", false},
+      {out.file("cut") + std::string(1, '\0') + ".png", false},
+      {"", false},
+      {out.file("no-such-folder/shot.png"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    auto answer = game.Do({{"cmd", "screenshot"}, {"path", c.path}});
+    EXPECT_EQ(answer["ok"], c.ok) << answer.dump();
+  }
+  auto header = [&](const std::string& name) {
+    std::ifstream in(out.file(name), std::ios::binary);
+    std::string h(4, ' ');
+    in.read(h.data(), 4);
+    return h;
+  };
+  EXPECT_EQ(header("new.png"), "\x89PNG");
+  EXPECT_EQ(header("old.png"), "\x89PNG");
+  EXPECT_EQ(header("target"), "keep") << "written through the link";
+  std::vector<std::string> left;
+  for (auto& e : std::filesystem::directory_iterator(out.path())) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"fifo", "folder", "link", "new.png", "old.png", "target"}))
+      << "a temporary file was left, or the cut path was written";
+}
 
 // Numbers from outside are checked before they are converted, surfaces and lines are
 // bounded: each line answers an error, changes nothing, and the run goes on.

@@ -28,8 +28,13 @@ TEST(NoticeDialogs, TheNoConnectionNoticeReturnsAfterEachCloseUntilTheDeviceIsOn
   game.Advance(0.15);
   ASSERT_TRUE(NoticeOpen(game, "NetworkDialog"));
   EXPECT_FLOAT_EQ(game.State()["dialogDispTime"].get<float>(), 0.01f);
+  // The close, the retry button below the text and the Enter key all try again.
   for (int close = 0; close < 3; ++close) {
-    ASSERT_TRUE(game.Do({{"cmd", "tap"}, {"path", "Canvas/Dialogs/NetworkDialog/btn_close"}})["hit"]);
+    if (close == 2)
+      ASSERT_EQ(game.Do({{"cmd", "key"}, {"key", "Return"}})["pressed"], "Canvas/Dialogs/NetworkDialog/btn_retry");
+    else
+      ASSERT_TRUE(game.Do({{"cmd", "tap"}, {"path", close ? "Canvas/Dialogs/NetworkDialog/btn_retry"
+                                                          : "Canvas/Dialogs/NetworkDialog/btn_close"}})["hit"]);
     EXPECT_FALSE(NoticeOpen(game, "NetworkDialog")) << close;
     game.Advance(0.05);
     EXPECT_FALSE(NoticeOpen(game, "NetworkDialog")) << close;
@@ -68,7 +73,7 @@ TEST(NoticeDialogs, TheOfflineNoticesCloseDownloadsAgainAndSucceedsOnceTheServer
   EXPECT_FALSE(game.State()["contentDone"]);
 
   ASSERT_TRUE(server.Reset());
-  ASSERT_TRUE(game.Do({{"cmd", "tap"}, {"path", "Canvas/Dialogs/OffLineDialog/btn_close"}})["hit"]);
+  ASSERT_TRUE(game.Do({{"cmd", "tap"}, {"path", "Canvas/Dialogs/OffLineDialog/btn_retry"}})["hit"]);
   ASSERT_TRUE(game.FramesUntilContent());
   game.Advance(1.1);
   auto s = game.State();

@@ -269,6 +269,67 @@ TEST_F(Play, EachWayInEndsAsItsEntrySays) {
   }
 }
 
+// Enters case `stage` at `section` from the case list, as a player's tap there does.
+void EnterFromTheList(Play& t, int stage, int section) {
+  for (const char* d : {"ReviewDialog", "QuestionDialog", "QuestionImageDialog"})
+    UIManager::Instance()->GetDialog(d)->Hide();
+  t.gm().IsReviewDone = true;
+  auto* layers = LayerManager::Instance();
+  layers->SetLayer("StageSelectLayer");
+  t.gm().SelectStageNumber = stage;
+  t.gm().SelectStageName = std::to_string(stage);
+  t.gm().CurrentSection = section;
+  layers->SetLayer("PlayLayer");
+}
+
+TEST_F(Play, TheTitlePresentationNamesTheCaseAndLasts3_8sOnACasesFirstSectionAnd2sLaterThenAsksItsQuestion) {
+  struct Entry {
+    int stage, section;
+    const char* label;
+    double seconds;  // from entry to the question
+  };
+  for (const Entry& e : {Entry{1, 0, "CASE 2", 3.8}, Entry{9, 2, "CASE 10", 2.0}}) {
+    SCOPED_TRACE(e.label);
+    game->Advance(6);
+    EnterFromTheList(*this, e.stage, e.section);
+    game->Frames(1);
+    EXPECT_EQ(play()._stageText->text, e.label);
+    double waited = 1.0 / 60;
+    while (!Open("QuestionDialog") && waited < 8) {
+      game->Frames(1);
+      waited += 1.0 / 60;
+    }
+    EXPECT_NEAR(waited, e.seconds, 2.0 / 60);
+    // The question is the section's own.
+    auto* question = UIManager::Instance()->GetDialog("QuestionDialog")->gameObject()->Find("explane/Text");
+    EXPECT_EQ(question->GetComponent<Text>()->text, cases()[e.stage].Section[e.section].Question);
+  }
+}
+
+TEST_F(Play, TheBeforePictureAndItsButtonBelongToTheFirstTenCases) {
+  struct Entry {
+    int stage;  // case id stage + 1
+    const char* firstPicture;
+    bool beforeButton;  // on the later sections
+  };
+  // Case 10 again after case 11: its banner image and button come back.
+  for (const Entry& e : {Entry{9, "case10_before", true}, Entry{10, "case11_after", false}, Entry{9, "case10_before", true}}) {
+    SCOPED_TRACE(e.firstPicture);
+    for (int section : {0, 1}) {
+      game->Advance(6);
+      EnterFromTheList(*this, e.stage, section);
+      game->Frames(1);
+      if (section == 0) {
+        ASSERT_TRUE(play()._stageImage->sprite());
+        EXPECT_NE(play()._stageImage->sprite()->name.find(e.firstPicture), std::string::npos)
+            << play()._stageImage->sprite()->name;
+      }
+      EXPECT_EQ(play()._btnPora->activeSelf(), section > 0 && e.beforeButton) << "section " << section;
+      EXPECT_EQ(play()._pora->enabled(), e.beforeButton) << "the banner image, section " << section;
+    }
+  }
+}
+
 TEST_F(Play, TheReviewPromptOpensWithEveryFourthQuestionAtThresholdThree) {
   RemoteDataManager::remoteData->Status->ReviewCount = 3;
   gm().IsReviewDone = false;
@@ -311,6 +372,38 @@ struct Word : Play {
     EXPECT_EQ(Layer(), expectRight ? "ClearLayer" : "MissLayer");
   }
 };
+
+// The confirmation sits between the filled slots and the banner's strip, covering neither
+// (it reached 45 units into the strip).
+TEST_F(Word, TheConfirmationLeavesTheFilledSlotsAndTheBannerInView) {
+  Ready(1, 2);
+  for (int n = 1; n <= 3; ++n) Tap(TilePath(n));
+  game->Advance(0.6);
+  ASSERT_TRUE(Open("MojiSelectionDialog"));
+  auto rect = [this](const std::string& path) { return game->Do({{"cmd", "find"}, {"path", path}})["rect"]; };
+  auto summary = rect("Canvas/Dialogs/MojiSelectionDialog/summary");
+  float summaryTop = summary["y"], summaryBottom = summary["y"].get<float>() + summary["h"].get<float>();
+  for (int n = 1; n <= 3; ++n) {
+    auto slot = rect(SlotPath(n));
+    EXPECT_LE(slot["y"].get<float>() + slot["h"].get<float>(), summaryTop) << "slot " << n;
+  }
+  // The banner's strip, whenever the banner is wanted: the bottom 100 reference units.
+  EXPECT_LE(summaryBottom, 1334 - 100);
+}
+
+// A filled slot's character stands on the slot's underline instead of running through it:
+// its box ends above the line (drawn 64 to 68 of the slot's 84 units from its top).
+TEST_F(Word, AFilledSlotsCharacterStandsAboveItsUnderline) {
+  Ready(1, 2);
+  Tap(TilePath(1));
+  for (int n = 1; n <= 3; ++n) {
+    auto slot = game->Do({{"cmd", "find"}, {"path", SlotPath(n)}})["rect"];
+    auto text = game->Do({{"cmd", "find"}, {"path", SlotPath(n) + "/Text"}})["rect"];
+    float underlineTop = slot["y"].get<float>() + slot["h"].get<float>() * 64 / 84;
+    EXPECT_LE(text["y"].get<float>() + text["h"].get<float>(), underlineTop) << "slot " << n;
+    EXPECT_GE(text["y"].get<float>(), slot["y"].get<float>()) << "slot " << n;
+  }
+}
 
 TEST_F(Word, TilesFillTheFirstEmptySlotAndGiveBackTheirStrings) {
   Ready(1, 2);  // しつじ from た し め つ ぬ い じ き ど お

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -105,8 +106,19 @@ TEST_F(Questionnaire, ThreeQuestionsWithATrapEveryTwoAnswers) {
   Tap("Trap/btn_close");
   EXPECT_TRUE(Active("Trap"));
   game->Advance(0.3);
+  gm().CurrentRectangle = -1;
+  switches().AdmobRatio1 = 100;  // the normal draw can only give slot 0
+  switches().AdmobRatio2 = switches().AdmobRatio3 = switches().AdmobRatio4 = switches().AdmobRatio5 = 0;
+  switches().AdgRatio = 0;
   CloseTrap();
   EXPECT_FALSE(q._isTrap);
+  // The close draws a new normal rectangle, and it is the one on show.
+  EXPECT_EQ(gm().CurrentRectangle, 0);
+  std::vector<std::string> shown;
+  nlohmann::json state = game->State();
+  for (auto& a : state["ads"])
+    if (a["visible"].get<bool>()) shown.push_back(a["format"].get<std::string>() + " " + a["slot"].get<std::string>());
+  EXPECT_EQ(shown, std::vector<std::string>{"rectangle test-rect-1@bottom"});
   Tap("btn_next");
   EXPECT_EQ(TextOf("count_bg/Text"), "3/3");
 

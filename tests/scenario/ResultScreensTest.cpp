@@ -7,6 +7,8 @@
 
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/content/Status.h"
 #include "game/core/GameManager.h"
@@ -197,8 +199,9 @@ TEST_F(Results, LeavingAResultScreenBeforeItsTrapOpensDropsTheTrap) {
     Enter("RetryLayer");
     game->Advance(2);
     EXPECT_EQ(ShownAds(), Vec{"rectangle@bottom"}) << "the retry screen's own rectangle, no trap";
-    Enter(screen);
-    EXPECT_FALSE(layer<ClearLayer>("ClearLayer")._isTrap) << "the cleared screen's next works again";
+    Enter(screen);  // the count is 1 again: no trap is due on this visit
+    bool pending = screen == std::string("MissLayer") ? layer<MissLayer>(screen)._isTrap : layer<ClearLayer>(screen)._isTrap;
+    EXPECT_FALSE(pending) << "the dropped trap still blocks next";
   }
 }
 
@@ -349,6 +352,35 @@ TEST_F(Results, TheAttributionEventGoesOncePerDeviceForTheCampaignCase) {
   EXPECT_EQ(PlayerPrefs::GetInt("CPE_CLEAR_2"), 1);
 }
 
+TEST_F(Results, TheAnswerScreenShowsTheSectionsPictureAndExplanationOrItsWord) {
+  struct Entry {
+    int stage, section;
+    bool word;  // a word-entry section shows its word instead of a picture
+  };
+  for (const Entry& e : {Entry{0, 1, false}, Entry{1, 2, true}}) {
+    const Section& solved = cases()[e.stage].Section[e.section];
+    SCOPED_TRACE(solved.AnswerImage);
+    gm().SelectStageNumber = e.stage;
+    gm().SelectStageName = std::to_string(e.stage);
+    gm().CurrentSection = e.section;
+    Enter("NextLayer");
+    auto& next = layer<NextLayer>("NextLayer");
+    EXPECT_EQ(next._answerText->text, solved.Answer);
+    EXPECT_EQ(next._answerObj->activeSelf(), !e.word);
+    if (e.word) {
+      ASSERT_TRUE(next._mojiObj);
+      EXPECT_TRUE(next._mojiObj->activeSelf());
+      auto* word = next._mojiObj->GetComponent<Text>();
+      if (!word) word = next._mojiObj->Find("Text")->GetComponent<Text>();
+      EXPECT_EQ(word->text, solved.Correct);
+    } else {
+      ASSERT_TRUE(next._answerImage->sprite());
+      std::string picture = solved.AnswerImage.substr(0, solved.AnswerImage.rfind('.'));
+      EXPECT_NE(next._answerImage->sprite()->name.find(picture), std::string::npos) << next._answerImage->sprite()->name;
+    }
+  }
+}
+
 struct WarpCase {
   int stage, section;  // the section solved
   bool warp;
@@ -367,20 +399,43 @@ TEST_P(Warp, PlaysOnlyBetweenSectionsOneAndTwoOfTheFirstTenCases) {
   EXPECT_TRUE(Tap("NextLayer/btn_next"));
   EXPECT_EQ(Active("NextLayer/warp"), c.warp);
   EXPECT_EQ(Active("NextLayer/TouchBlock"), c.warp);
+  // The warp's pieces are the answer screen's children: once the play screen is shown they
+  // are hidden with their screen, so their own switches tell whether the warp cleaned up.
+  auto switchedOn = [&](const char* name) { return game->probe().Resolve(LAYERS + "NextLayer/" + name)->activeSelf(); };
   if (c.warp) {
     game->Advance(3.7);
     EXPECT_EQ(Layer(), "NextLayer") << "the warp holds the answer screen for 3.8 s";
     EXPECT_TRUE(Active("NextLayer/warpText"));
+    game->Advance(2.95);  // 6.65 s: the play screen is up, the warp not yet cleaned up
+    EXPECT_EQ(Layer(), "PlayLayer");
+    EXPECT_TRUE(switchedOn("warp"));
+    EXPECT_TRUE(switchedOn("TouchBlock"));
+    game->Advance(0.25);
+  } else {
+    game->Advance(1.5);
   }
-  game->Advance(c.warp ? 3.2 : 1.5);
   EXPECT_EQ(Layer(), "PlayLayer");
-  EXPECT_FALSE(Active("NextLayer/warp"));
+  for (const char* name : {"warp", "warpText", "TouchBlock"}) EXPECT_FALSE(switchedOn(name)) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, Warp, ::testing::Values(WarpCase{0, 0, true}, WarpCase{0, 1, false},
                                                            WarpCase{9, 0, true}, WarpCase{10, 0, false}));
 
 // ---- the retry screen ----
+
+// The ad window's shade, frame and 広告 label show only while an ad is over it: no empty
+// grey box before the rectangle comes, nor on a screen where it never does.
+TEST_F(Results, TheAdFrameIsDrawnOnlyWhileAnAdIsOverIt) {
+  auto alpha = [this](const std::string& path) {
+    return game->Do({{"cmd", "find"}, {"path", "Canvas/Layers/RetryLayer/AD" + path}})["alpha"].get<float>();
+  };
+  Enter("RetryLayer");
+  EXPECT_EQ(ShownAds(), Vec{});
+  for (const char* part : {"", "/frame", "/txt_ad"}) EXPECT_EQ(alpha(part), 0) << part;
+  game->Advance(0.6);
+  ASSERT_EQ(ShownAds(), Vec{"rectangle@bottom"});
+  for (const char* part : {"", "/frame", "/txt_ad"}) EXPECT_GT(alpha(part), 0.5f) << part;
+}
 
 TEST_F(Results, WithARectangleTheRetryButtonsWaitHalfASecond) {
   Enter("RetryLayer");
@@ -396,6 +451,26 @@ TEST_F(Results, WithARectangleTheRetryButtonsWaitHalfASecond) {
   game->Advance(1.5);
   EXPECT_EQ(Layer(), "PlayLayer");
   EXPECT_EQ(State()["dialogs"], nlohmann::json::array({"QuestionDialog"})) << "the same section's question at once";
+}
+
+TEST_F(Results, ARectangleReloadThatLandsWhileTheRetryScreenShowsItsRectangleKeepsItShown) {
+  // Leaving the missed screen hides its rectangle and reloads it; with a load slower than
+  // the retry screen's delay, the reload lands while the retry screen shows that slot.
+  ASSERT_TRUE(game->Do({{"cmd", "ads"}, {"format", "rectangle"}, {"latency", 2}})["ok"]);
+  gm().TrapCount = 0;
+  Enter("MissLayer");
+  EXPECT_EQ(ShownAds(), Vec{"rectangle@bottom"});
+  EXPECT_TRUE(Tap("MissLayer/btn_next"));
+  for (int f = 0; f < 180 && Layer() != "RetryLayer"; ++f) game->Frames(1);
+  ASSERT_EQ(Layer(), "RetryLayer");
+  game->Advance(RetryLayer::RECTANGLE_DELAY + 0.1);
+  ASSERT_EQ(ShownAds(), Vec{"rectangle@bottom"});
+  game->Advance(2);  // the reload has landed
+  EXPECT_EQ(ShownAds(), Vec{"rectangle@bottom"}) << "the shown rectangle vanished when its reload landed";
+  // Leaving hides it, and the next reload keeps it hidden.
+  EXPECT_TRUE(Tap("RetryLayer/btn_retry"));
+  game->Advance(2.5);
+  EXPECT_EQ(ShownAds(), Vec{"banner"});
 }
 
 TEST_F(Results, TheInterstitialCountIsSharedByTheAnswerAndRetryScreens) {

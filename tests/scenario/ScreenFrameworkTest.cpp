@@ -64,7 +64,7 @@ TEST_F(ScreenFramework, StartUpShowsOnlyTheTitleWithTheHeaderOffScreenAndNoDimmi
   EXPECT_EQ(s["prevLayer"], "");
   for (auto& [name, go] : layers().layers()) EXPECT_EQ(go->activeSelf(), name == "TopLayer") << name;
   EXPECT_EQ(layers().layers().size(), 9u);
-  EXPECT_EQ(ui().dialogs().size(), 11u);
+  EXPECT_EQ(ui().dialogs().size(), 12u);  // with the ending
   EXPECT_EQ(s["overFade"]["enabled"], false);
   game->Advance(1);
   s = State();

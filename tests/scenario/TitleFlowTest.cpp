@@ -13,6 +13,7 @@
 #include "game/screens/ListLayer.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/SoundManager.h"
+#include "game/ui/ModelManager.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDir.h"
@@ -165,11 +166,18 @@ struct Title : ::testing::Test {
 
 // ---- title ----
 
-TEST_F(Title, AStartPressBeforeTheGameIsReadyIsIgnored) {
+TEST_F(Title, AStartPressBeforeTheGameIsReadyIsIgnoredAndTheButtonSaysItIsLoading) {
   game = std::make_unique<GameHarness>(ContentUrl(), "", 450, 800);
   game->Frames(2);
   ASSERT_FALSE(gm().LoadDone);
+  EXPECT_EQ(TextOf(TOP + "btn_start/txt_start"), "読み込み中…");
   game->State();
+  // Held down, the button keeps its size: it shows no pressed look for a press that does nothing.
+  float width = Find(TOP + "btn_start")["rect"]["w"];
+  game->Do({{"cmd", "press"}, {"path", TOP + "btn_start"}});
+  game->Advance(0.2);
+  EXPECT_FLOAT_EQ(Find(TOP + "btn_start")["rect"]["w"].get<float>(), width);
+  game->Do({{"cmd", "release"}, {"path", TOP + "btn_start"}});
   Tap(TOP + "btn_start");
   game->Advance(0.5);
   auto s = game->State();
@@ -180,6 +188,7 @@ TEST_F(Title, AStartPressBeforeTheGameIsReadyIsIgnored) {
   // Once ready, the same press starts the prologue.
   ASSERT_TRUE(game->FramesUntilContent());
   game->Advance(1.5);
+  EXPECT_EQ(TextOf(TOP + "btn_start/txt_start"), "スタート");
   Tap(TOP + "btn_start");
   EXPECT_EQ(Layer(), "TutorialLayer");
   s = game->State();
@@ -310,7 +319,7 @@ TEST_F(Title, AnUnknownStatusIsShownLockedAndWrittenBack) {
   EXPECT_EQ(TextOf(LIST + "stage_text"), "3/" + std::to_string(gm().GetAllStageCount()));
 }
 
-TEST_F(Title, ALockedTapSetsTheSelectionAndDoesNothingElse) {
+TEST_F(Title, ALockedTapSetsTheSelectionAndSaysWhyTheCaseIsLocked) {
   Boot();
   LayerManager::Instance()->SetLayer("StageSelectLayer");
   game->State();
@@ -326,6 +335,41 @@ TEST_F(Title, ALockedTapSetsTheSelectionAndDoesNothingElse) {
   EXPECT_EQ(gm().SelectStageNumber, 2);
   EXPECT_EQ(gm().CurrentSection, 0);
   EXPECT_EQ(UIManager::Instance()->OverFade->enabled(), fadeBefore);
+  EXPECT_TRUE(s["share"]["notice"]["showing"]);
+  EXPECT_EQ(s["share"]["notice"]["text"], "前の事件を解決すると開きます");
+}
+
+// Every case solved: the case list opens the ending once, and its button opens it again.
+TEST_F(Title, TheCaseListShowsTheEndingOnceEveryCaseIsSolvedAndKeepsItReachable) {
+  Boot();
+  LayerManager::Instance()->SetLayer("StageSelectLayer");
+  game->Advance(1);
+  EXPECT_FALSE(Shown(LIST + "btn_ending"));
+  EXPECT_TRUE(game->State()["dialogs"].empty());
+
+  for (auto& record : gm().levelSaveDataList) record->status = 2;
+  LayerManager::Instance()->SetLayer("TopLayer");
+  LayerManager::Instance()->SetLayer("StageSelectLayer");
+  game->Advance(1);
+  EXPECT_EQ(game->State()["dialogs"], nlohmann::json::parse(R"(["EndingDialog"])"));
+  EXPECT_TRUE(Shown(LIST + "btn_ending"));
+  Tap("Canvas/Dialogs/EndingDialog/btn_share");
+  game->Advance(1.5);
+  auto attempts = game->State()["share"]["attempts"];
+  ASSERT_EQ(attempts.size(), 1u);
+  EXPECT_NE(attempts[0]["text"].get<std::string>().find("すべて解決"), std::string::npos);
+  Tap("Canvas/Dialogs/EndingDialog/btn_close");
+  game->Advance(1);
+  EXPECT_TRUE(game->State()["dialogs"].empty());
+
+  // Shown once: entering the list again does not open it; the button does.
+  LayerManager::Instance()->SetLayer("TopLayer");
+  LayerManager::Instance()->SetLayer("StageSelectLayer");
+  game->Advance(1);
+  EXPECT_TRUE(game->State()["dialogs"].empty());
+  Tap(LIST + "btn_ending");
+  game->Advance(1);
+  EXPECT_EQ(game->State()["dialogs"], nlohmann::json::parse(R"(["EndingDialog"])"));
 }
 
 TEST_F(Title, AnOpenTapPreparesThePlayScreenAfterAThirdOfASecondAndShowsItSoonAfter) {
@@ -343,20 +387,34 @@ TEST_F(Title, AnOpenTapPreparesThePlayScreenAfterAThirdOfASecondAndShowsItSoonAf
   EXPECT_EQ(gm().CurrentSection, 0);
 }
 
-TEST_F(Title, TheCaseFileListKeepsTheKindAndTurnsPagesOnlyWithinOneToMaxPage) {
+TEST_F(Title, TheCaseFileListKeepsTheKindAndTurnsPagesOnlyWithinOneToMaxPageWhenFlicksAreRecognised) {
   Boot();
   LayerManager::Instance()->SetLayer("ListLayer");
+  game->Frames(1);
   auto& list = *static_cast<ListLayer*>(LayerManager::Instance()->GetLayer("ListLayer"));
   auto* ui = UIManager::Instance();
   Tap("Canvas/Layers/ListLayer/SuspectList");
   EXPECT_EQ(list._selectDialog, UIManager::DialogType::Suspect);
-  list.FlickRightCallback();  // page 1: nothing
+  // A player's flick across the list, in reference units (a move of 300 is far past the
+  // recogniser's 30 pixels at this window size).
+  auto flick = [&](float dx) {
+    game->Do({{"cmd", "press"}, {"x", 375}, {"y", 700}});
+    game->Do({{"cmd", "move"}, {"x", 375 + dx / 2}, {"y", 700}});
+    game->Do({{"cmd", "release"}, {"x", 375 + dx}, {"y", 700}});
+  };
+  // No screen switches recognition on: the page handlers stay registered and unreached.
+  ASSERT_FALSE(ModelManager::Instance()->IsFlick);
+  flick(-300);
   EXPECT_EQ(ui->NowPage, 1);
-  for (int i = 0; i < 5; ++i) list.FlickLeftCallback();
+  // Switched on, a flick reaches them, and the pages stay within 1 to MaxPage.
+  ModelManager::Instance()->IsFlick = true;
+  flick(300);  // right at page 1: nothing
+  EXPECT_EQ(ui->NowPage, 1);
+  for (int i = 0; i < 5; ++i) flick(-300);
   EXPECT_EQ(ui->NowPage, ui->MaxPage);
   EXPECT_EQ(TextOf("Canvas/Layers/ListLayer/page/txt_page"), "4 / 4");
   EXPECT_EQ(TextOf("Canvas/Layers/ListLayer/page/txt_kind"), "容疑者");
-  list.FlickRightCallback();
+  flick(300);
   EXPECT_EQ(ui->NowPage, 3);
 }
 

@@ -6,9 +6,9 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "game/app/ResourceSetter.h"
 #include "game/dialogs/ConfigDialog.h"
 #include "game/screens/TopLayer.h"
-#include "game/ui/ResourceSetter.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

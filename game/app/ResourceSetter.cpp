@@ -1,4 +1,4 @@
-#include "game/ui/ResourceSetter.h"
+#include "game/app/ResourceSetter.h"
 
 #include "engine/sceneio/FieldReader.h"
 #include "engine/ui/Image.h"
