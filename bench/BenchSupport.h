@@ -63,6 +63,8 @@ struct Probe {
   std::function<int()> memory;
   std::function<int(int width, int height)> busy;
   std::function<int()> still, arrive, parse;
+  // In a real window (DISPLAY set): the first frame, or the still title (`first` false).
+  std::function<int(double since, bool first)> window;
 };
 
 inline int RunProbe(int argc, char** argv, const Probe& probe) {
@@ -75,7 +77,8 @@ inline int RunProbe(int argc, char** argv, const Probe& probe) {
   if (mode == "still") return probe.still();
   if (mode == "arrive") return probe.arrive();
   if (mode == "parse") return probe.parse();
-  std::fprintf(stderr, "usage: %s title|first|memory|busy|still|arrive|parse [--size WxH] [--since MS]\n", argv[0]);
+  if (mode == "window-first" || mode == "window-still") return probe.window(since, mode == "window-first");
+  std::fprintf(stderr, "usage: %s title|first|memory|busy|still|arrive|parse|window-first|window-still [--size WxH] [--since MS]\n", argv[0]);
   return 2;
 }
 

@@ -2,8 +2,9 @@
 // does, written straight on SDL, SDL_image, SDL_ttf, libcurl and nlohmann/json with no
 // scene, no engine and no caches beyond what the job needs. It reads which pictures a
 // screen shows, and where, from the same scene files, and draws them the way a careful
-// hand-written program would: decoded once, scaled once to the window, every picture
-// blended. Same modes and output as bench/game_probe.cpp; scripts/bench runs both.
+// hand-written program would: decoded once, scaled once to the window, opaque pictures
+// copied and the others blended. Same modes and output as bench/game_probe.cpp;
+// scripts/bench runs both.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -104,9 +105,14 @@ struct Bare {
   std::vector<Fill> fills;
   std::vector<Texture> lines;
 
-  Bare(int w, int h) : width(w), height(h), scale(std::min(w / 750.0f, h / 1334.0f)) {
+  SDL_Window* window = nullptr;
+
+  // Offscreen, or (with `window`) in a window of that size, drawn by the same software
+  // renderer into the window's surface, as the game's window is.
+  Bare(int w, int h, SDL_Window* inWindow = nullptr)
+      : width(w), height(h), scale(std::min(w / 750.0f, h / 1334.0f)), window(inWindow) {
     IMG_Init(IMG_INIT_PNG);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface = window ? SDL_GetWindowSurface(window) : SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
   }
   SDL_Rect Pixels(const SDL_FRect& r) const {
@@ -122,30 +128,64 @@ struct Bare {
     SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_SoftStretchLinear(argb, nullptr, sized, nullptr);
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, sized);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // An opaque picture (the full-screen backgrounds) is copied, a translucent one blended.
+    bool opaque = true;
+    for (int y = 0; y < sized->h && opaque; ++y) {
+      const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sized->pixels) + y * sized->pitch);
+      for (int x = 0; x < sized->w && opaque; ++x) opaque = (row[x] >> 24) == 0xFF;
+    }
+    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(argb);
     SDL_FreeSurface(sized);
     return t;
   }
+  // The pictures of earlier screens are kept for going back, as the game's texture cache
+  // keeps them: up to 8 MB of textures not on the screen shown, the least recently shown
+  // freed first.
+  struct Kept {
+    std::string key;
+    SDL_Texture* texture;
+    size_t bytes;
+    long shown;  // the last Show that used it
+  };
+  static constexpr size_t kKeptBytes = size_t{8} << 20;
+  std::vector<Kept> kept;
+  long shows = 0;
+  SDL_Texture* Cached(const std::string& sprite, int w, int h) {
+    std::string key = sprite + "@" + std::to_string(w) + "x" + std::to_string(h);
+    for (Kept& k : kept)
+      if (k.key == key) {
+        k.shown = shows;
+        return k.texture;
+      }
+    SDL_Texture* t = Load(sprite, w, h);
+    if (t) kept.push_back({key, t, size_t(std::max(1, w)) * size_t(std::max(1, h)) * 4, shows});
+    return t;
+  }
   void Show(const std::vector<std::string>& files) {
-    Free();
+    ++shows;
+    pictures.clear();
+    fills.clear();
     for (const std::string& f : files)
       for (const Placed& p : Screen(f)) {
         SDL_Rect d = Pixels(p.rect);
         if (p.sprite.empty()) fills.push_back({d, p.color});
-        else if (SDL_Texture* t = Load(p.sprite, d.w, d.h)) pictures.push_back({t, d});
+        else if (SDL_Texture* t = Cached(p.sprite, d.w, d.h)) pictures.push_back({t, d});
       }
+    std::stable_sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.shown < b.shown; });
+    size_t hidden = 0;
+    for (const Kept& k : kept) hidden += k.shown == shows ? 0 : k.bytes;
+    while (hidden > kKeptBytes && kept.front().shown != shows) {
+      hidden -= kept.front().bytes;
+      SDL_DestroyTexture(kept.front().texture);
+      kept.erase(kept.begin());
+    }
   }
   void Line(const char* text, int fontSize, int x, int y) {
     SDL_Surface* s = TTF_RenderUTF8_Blended(fonts.At(int(fontSize * scale)), text, {255, 255, 255, 255});
     if (!s) return;
     lines.push_back({SDL_CreateTextureFromSurface(renderer, s), {int(x * scale), int(y * scale), s->w, s->h}});
     SDL_FreeSurface(s);
-  }
-  void Free() {
-    for (Texture& t : pictures) SDL_DestroyTexture(t.texture);
-    pictures.clear();
-    fills.clear();
   }
   void Draw() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -158,12 +198,31 @@ struct Bare {
     }
     for (const Texture& t : lines) SDL_RenderCopy(renderer, t.texture, nullptr, &t.dst);
   }
-  void Present() { SDL_RenderPresent(renderer); }
+  void Present() {
+    SDL_RenderPresent(renderer);
+    if (window) SDL_UpdateWindowSurface(window);
+  }
 };
 
 void ShowTitle(Bare& bare) {
   bare.Show({"layers/TopLayer"});
   bare.Line("スタート", 48, 330, 950);
+}
+
+size_t Append(char* data, size_t size, size_t count, void* body);
+
+// The title's job beside its pictures: the content document fetched through libcurl (with
+// its TLS library started, as for the game's HTTPS requests) and parsed into a tree.
+json FetchContent() {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  std::string body, url = std::string("file://") + ZK_SOURCE_DIR + "/content/stages.json";
+  CURL* easy = curl_easy_init();
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Append);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+  curl_easy_perform(easy);
+  curl_easy_cleanup(easy);
+  return json::parse(body, nullptr, false);
 }
 
 int Title(double since, bool firstOnly) {
@@ -173,6 +232,7 @@ int Title(double since, bool firstOnly) {
   bare.Present();
   bench::Print("first_frame_ms", bench::MonotonicMs() - since);
   if (firstOnly) return 0;
+  json content = FetchContent();
   for (int i = 0; i < 120; ++i) {
     bare.Draw();
     bare.Present();
@@ -225,6 +285,8 @@ int Busy(int w, int h) {
   int star = int(47 * bare.scale), scrap = int(24 * bare.scale);
   SDL_Texture* starTexture = bare.Load("Image/particle/star", star, star);
   SDL_Texture* scrapTexture = bare.Load("Image/particle/confetti", scrap, scrap);
+  // Particles fade: blended even where their pictures are opaque.
+  for (SDL_Texture* t : {starTexture, scrapTexture}) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   std::mt19937 random(7);
   auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); };
   std::vector<double> ms;
@@ -342,10 +404,76 @@ int Arrive() {
   return 0;
 }
 
+// Plays silence on the default sound device, opened after the first frame as a simple program
+// would; nothing when there is no device.
+void OpenSound() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec want{}, have{};
+  want.freq = 44100;
+  want.format = AUDIO_S16;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = [](void*, Uint8* stream, int len) { SDL_memset(stream, 0, size_t(len)); };
+  if (SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0)) SDL_PauseAudioDevice(device, 0);
+}
+
+// The title in a window of the game's size, redrawn only when the window asks (it waits for
+// events between). `first`: until the first frame is shown; otherwise three seconds of that
+// wait, two seconds after the first frame, with the CPU the process used.
+int Window(double since, bool first) {
+  // The software renderer's frames go to the window as the game's do, not through GL.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_Window* window = SDL_CreateWindow("Zuiketsu", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 450, 800,
+                                        SDL_WINDOW_RESIZABLE);
+  if (!window) {
+    std::fprintf(stderr, "no window: %s\n", SDL_GetError());
+    return 1;
+  }
+  Bare bare(450, 800, window);
+  ShowTitle(bare);
+  bare.Draw();
+  bare.Present();
+  double shown = bench::MonotonicMs();
+  if (first) bench::Print("window_first_frame_ms", shown - since);
+  OpenSound();
+  if (first) return 0;
+  // Two seconds after the first frame a user event starts the measure; three later, a quit ends it.
+  std::thread stopper([] {
+    SDL_Event e{};
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+  });
+  int presents = 0;
+  double from = bench::MonotonicMs(), cpu0 = bench::ProcessCpuMs();
+  SDL_Event e;
+  while (SDL_WaitEvent(&e) && e.type != SDL_QUIT) {
+    if (e.type == SDL_USEREVENT) {
+      from = bench::MonotonicMs();
+      cpu0 = bench::ProcessCpuMs();
+      presents = 0;
+    }
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {  // the size is fixed here
+      bare.Draw();
+      bare.Present();
+      ++presents;
+    }
+  }
+  double wall = (bench::MonotonicMs() - from) / 1000.0;
+  bench::Print("window_still_cpu_percent", (bench::ProcessCpuMs() - cpu0) / 10.0 / wall);
+  bench::Print("window_still_presents_per_s", presents / wall);
+  stopper.join();
+  return 0;
+}
+
 int Parse() { return bench::ReportParse(bench::kLargeDocumentCases, [](const std::string& doc) { json tree = json::parse(doc); }); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::RunProbe(argc, argv, {Title, Memory, Busy, Still, Arrive, Parse});
+  return bench::RunProbe(argc, argv, {Title, Memory, Busy, Still, Arrive, Parse, Window});
 }

@@ -7,6 +7,10 @@
 //   still   CPU and presents per second on the title, nothing moving, on the wall clock
 //   arrive  the longest frame while a 5 MB content document arrives and is parsed
 //   parse   the content parse, ms per MB
+//   window-first  in a real window, as main runs the game (sound as it ships): the first frame
+//   window-still  in a real window, the app's own loop: CPU and presents per second on the title
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -19,16 +23,22 @@
 #include "bench/BenchSupport.h"
 #include "bench/ContentDocument.h"
 #include "bench/GatedDocument.h"
+#include "engine/app/App.h"
 #include "engine/app/UiSystem.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ControllerRumble.h"
+#include "engine/platform/Haptics.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/scene/Time.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/content/RemoteDataReader.h"
+#include "game/app/GameScene.h"
 #include "game/core/GameManager.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/ParticleManager.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -169,11 +179,74 @@ int Arrive() {
   return 0;
 }
 
+// The game as main runs it in a window: the device's sound (as the game ships), the window's
+// renderer, the app's own loop. `first`: until the first frame is presented; otherwise three
+// seconds on the title after content is in, nothing moving, with the CPU the process used.
+int Window(double since, bool first) {
+  TempDir data;
+  AppConfig config;
+  config.assetsFolder = GameHarness::AssetsDir();
+  config.dataFolder = data.path();
+  config.contentUrl = SampleContent();
+  config.adUrl = GameHarness::NO_AD_SERVER;
+  App app(config);
+  UiSystem::Options options;
+  UiSystem ui(options);
+  if (ui.target().offscreen()) {
+    std::fprintf(stderr, "no window could be opened (is DISPLAY set?)\n");
+    return 1;
+  }
+  ui.Attach(app.scene());
+  app.AddEventHandler([&ui](const SDL_Event& e) { ui.HandleSdlEvent(e); });
+  Haptics::SetDevice(std::make_unique<ControllerRumble>());
+  double firstPresent = -1, stillFrom = -1, cpu0 = 0;
+  int presents = 0, stillPresents = 0, stillFrame = 0;
+  app.AddAfterFrame([&] {
+    if (!ui.Render()) return;
+    app.NoteDrawn();
+    ++presents;
+    if (firstPresent < 0) firstPresent = bench::MonotonicMs();
+  });
+  // The loop is watched from the frame's end, and stopped by an event, so that a loop
+  // that waits for events between frames is measured as it runs.
+  std::thread stopper;
+  app.AddAfterFrame([&] {
+    double now = bench::MonotonicMs();
+    if (first && firstPresent >= 0) app.RequestQuit();
+    if (!first && stillFrom < 0 && RemoteDataManager::done && now - firstPresent > 2000) {
+      stillFrom = now;
+      stillPresents = presents;
+      stillFrame = Time::frameCount;
+      cpu0 = bench::ProcessCpuMs();
+      stopper = std::thread([] {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+      });
+    }
+  });
+  if (!BuildGameScene(app)) return 1;
+  app.RunRealTime(true);
+  if (first) {
+    bench::Print("window_first_frame_ms", firstPresent - since);
+  } else {
+    double wall = (bench::MonotonicMs() - stillFrom) / 1000.0;
+    bench::Print("window_still_cpu_percent", (bench::ProcessCpuMs() - cpu0) / 10.0 / wall);
+    bench::Print("window_still_presents_per_s", (presents - stillPresents) / wall);
+    bench::Print("window_still_frames_per_s", (Time::frameCount - stillFrame) / wall);
+  }
+  if (stopper.joinable()) stopper.join();
+  app.Teardown();
+  Haptics::SetDevice(nullptr);
+  return 0;
+}
+
 int Parse() { return bench::ReportParse(bench::kLargeDocumentCases, [](const std::string& doc) { auto model = RemoteDataReader::Parse(doc); }); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Log::SetEcho(false);
-  return bench::RunProbe(argc, argv, {Title, Memory, Busy, Still, Arrive, Parse});
+  return bench::RunProbe(argc, argv, {Title, Memory, Busy, Still, Arrive, Parse, Window});
 }

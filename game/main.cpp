@@ -96,7 +96,10 @@ int main(int argc, char** argv) {
   }
   ui.Attach(app.scene());
   app.AddEventHandler([&ui](const SDL_Event& e) { ui.HandleSdlEvent(e); });
-  if (!uiOptions.offscreen) app.AddAfterFrame([&ui] { ui.Render(); });
+  if (!uiOptions.offscreen)
+    app.AddAfterFrame([&ui, &app] {
+      if (ui.Render()) app.NoteDrawn();
+    });
   // A window run rumbles a connected game controller for the play screen's impacts;
   // scripted and headless runs only count them.
   if (!uiOptions.offscreen) Haptics::SetDevice(std::make_unique<ControllerRumble>());

@@ -39,8 +39,19 @@ class App {
   // Frames of 1/60 s on the virtual clock.
   void Advance(int frames);
 
-  // Real-time loop until quit: polls SDL events when a video subsystem is up.
+  // Real-time loop until quit: polls SDL events when a video subsystem is up. With events
+  // polled, a loop whose frames have drawn nothing for half a second waits for the next
+  // event, the next delayed call or routine, or a second, whichever comes first, instead of
+  // running 60 empty frames a second (see NoteDrawn); game time then catches up in steps.
   void RunRealTime(bool pollEvents);
+  // One pass of that loop without its wait: the events, then a frame of the real time since
+  // the last pass (none before the first). For hosts that call back once per frame of their
+  // own (the browser's animation frames).
+  void RealTimeStep(bool pollEvents);
+  // Told by the window's renderer after a frame that drew (and presented) something.
+  void NoteDrawn() { _undrawnFrames = 0; }
+  // How long the real-time loop would wait for an event now, in seconds (0: not still).
+  double IdleWait() const;
   void RequestQuit() { _quit = true; }
   bool quitRequested() const { return _quit || _scene->quitRequested(); }
 
@@ -51,6 +62,8 @@ class App {
 
  private:
   void Build();
+  // Dispatches the queued SDL events; true when there was any.
+  bool PumpEvents();
 
   AppConfig _config;
   std::unique_ptr<Scene> _scene;
@@ -59,4 +72,6 @@ class App {
   std::vector<std::function<void(const SDL_Event&)>> _eventHandlers;
   bool _quit = false;
   bool _tornDown = false;
+  int _undrawnFrames = 0;
+  double _lastStepSeconds = -1;  // steady-clock time of the last RealTimeStep
 };

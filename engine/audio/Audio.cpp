@@ -1,8 +1,8 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/audio/DeviceOutput.h"
 #include "engine/audio/MixerOutput.h"
 #include "engine/audio/SilentOutput.h"
-#include "engine/core/Log.h"
 
 std::unique_ptr<AudioOutput>& Audio::Current() {
   static std::unique_ptr<AudioOutput> output;
@@ -12,12 +12,12 @@ std::unique_ptr<AudioOutput>& Audio::Current() {
 void Audio::Init(Backend preferred) {
   auto& output = Current();
   output.reset();  // the device must be closed before it can be opened again
-  if (preferred == Backend::Device) {
-    std::string why;
-    output = MixerOutput::Open(why);
-    if (!output) Log::Warning("No sound device (" + why + "); sounds are silent and timed on the game clock");
-  }
-  if (!output) output = std::make_unique<SilentOutput>();
+  if (preferred == Backend::Device)
+    output = std::make_unique<DeviceOutput>([](std::string& why) -> std::unique_ptr<AudioOutput> {
+      return MixerOutput::Open(why);
+    });
+  else
+    output = std::make_unique<SilentOutput>();
 }
 
 void Audio::Use(std::unique_ptr<AudioOutput> output) {
@@ -30,6 +30,14 @@ AudioOutput& Audio::Output() {
   return *Current();
 }
 
-bool Audio::IsSilent() { return dynamic_cast<SilentOutput*>(&Output()) != nullptr; }
+bool Audio::IsSilent() {
+  AudioOutput* out = &Output();
+  if (auto* device = dynamic_cast<DeviceOutput*>(out)) out = &device->Settled();
+  return dynamic_cast<SilentOutput*>(out) != nullptr;
+}
+
+void Audio::Poll() {
+  if (AudioOutput* out = Current().get()) out->Poll();
+}
 
 void Audio::Shutdown() { Current().reset(); }

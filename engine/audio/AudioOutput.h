@@ -25,6 +25,9 @@ class AudioOutput {
   virtual bool IsPlaying(Voice voice) const = 0;
   virtual void Stop(Voice voice) = 0;
   virtual void SetVolume(Voice voice, float volume) = 0;
+  // Once a frame on the main thread: an output that finishes work begun elsewhere (a device
+  // opened on a thread) takes it up here.
+  virtual void Poll() {}
 
  protected:
   static Voice NextVoice() {

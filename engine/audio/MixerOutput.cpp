@@ -31,9 +31,26 @@ double ChunkLength(const MixerLibrary& mix, const Mix_Chunk* chunk) {
   int bytes = SDL_AUDIO_BITSIZE(format) / 8;
   return static_cast<double>(chunk->alen) / (static_cast<double>(frequency) * channels * bytes);
 }
+// ALSA writes every step of a failed opening to stderr (a dozen lines on a machine without a
+// sound card) through a handler of its own; SDL gives the reason that matters, which the
+// caller logs once. The library is the one SDL loads itself, so its handler is set here,
+// before SDL opens it, to one that says nothing. Nothing happens where ALSA is not installed.
+void SilenceAlsa(const char*, int, const char*, int, const char*, ...) {}
+void QuietAlsa() {
+  static const bool done = [] {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = SDL_LoadObject("libasound.so.2");  // kept open: the handler must outlive SDL's use
+    if (!alsa) return false;
+    auto set = reinterpret_cast<int (*)(Handler)>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler"));
+    if (set) set(SilenceAlsa);
+    return set != nullptr;
+  }();
+  (void)done;
+}
 }  // namespace
 
 std::unique_ptr<MixerOutput> MixerOutput::Open(std::string& why) {
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     why = SDL_GetError();
     return nullptr;

@@ -14,19 +14,36 @@ std::string_view WithoutBom(std::string_view text) {
 }
 }  // namespace
 
-nlohmann::json BoundedJson::Parse(std::string_view text) {
+namespace {
+// The checks both readers make before the parser sees the text; returns the text to parse.
+std::string_view Checked(std::string_view text) {
   text = WithoutBom(text);
-  if (NestingDepth(text, MAX_DEPTH) > MAX_DEPTH) {
+  if (BoundedJson::NestingDepth(text, BoundedJson::MAX_DEPTH) > BoundedJson::MAX_DEPTH) {
     throw JsonReadError(JsonReadError::Kind::TooDeep, "",
-                        "nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
+                        "nested deeper than " + std::to_string(BoundedJson::MAX_DEPTH) + " levels");
   }
   // The parser takes a NUL byte for the end of the input and would accept "{}\0garbage";
   // JSON allows no raw NUL anywhere, not even inside strings.
   if (size_t nul = text.find('\0'); nul != std::string_view::npos) {
     throw JsonReadError(JsonReadError::Kind::Syntax, "", "NUL byte at offset " + std::to_string(nul));
   }
+  return text;
+}
+}  // namespace
+
+nlohmann::json BoundedJson::Parse(std::string_view text) {
+  text = Checked(text);
   try {
     return nlohmann::json::parse(text.begin(), text.end());
+  } catch (const nlohmann::json::exception& e) {
+    throw JsonReadError(JsonReadError::Kind::Syntax, "", e.what());
+  }
+}
+
+void BoundedJson::Parse(std::string_view text, nlohmann::json::json_sax_t& sax) {
+  text = Checked(text);
+  try {
+    nlohmann::json::sax_parse(text.begin(), text.end(), &sax);
   } catch (const nlohmann::json::exception& e) {
     throw JsonReadError(JsonReadError::Kind::Syntax, "", e.what());
   }

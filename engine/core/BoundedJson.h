@@ -16,6 +16,9 @@ class BoundedJson {
 
   // Throws JsonReadError (Syntax or TooDeep). A leading UTF-8 byte-order mark is skipped.
   static nlohmann::json Parse(std::string_view text);
+  // The same checks, the text then handed event by event to `sax` instead of built into a
+  // tree, for a reader that keeps only what it needs. Throws as Parse does.
+  static void Parse(std::string_view text, nlohmann::json::json_sax_t& sax);
 
   // True when the text is empty or only JSON white space (after an optional byte-order mark).
   static bool IsBlank(std::string_view text);

@@ -47,11 +47,27 @@ size_t Utf8Text::SequenceLength(std::string_view text) {
   return valid ? n : 0;
 }
 
+size_t Utf8Text::FirstInvalid(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    bool valid;
+    size_t n = Scan(text.substr(i), valid);
+    if (!valid) return i;
+    i += n;
+  }
+  return std::string_view::npos;
+}
+
 size_t Utf8Text::ReplaceInvalid(std::string& text) {
   size_t replaced = 0;
   std::string out;
   size_t copied = 0;  // text before this offset is already in out
-  size_t i = 0;
+  size_t i = FirstInvalid(text);
+  if (i == std::string_view::npos) return 0;
   while (i < text.size()) {
     if (static_cast<unsigned char>(text[i]) < 0x80) {
       ++i;

@@ -12,6 +12,9 @@ class Utf8Text {
   // Length of the valid sequence at the start of text, or 0 when it does not start with one.
   static size_t SequenceLength(std::string_view text);
 
+  // Offset of the first byte that starts no valid sequence; npos for valid text.
+  static size_t FirstInvalid(std::string_view text);
+
   // Replaces every maximal invalid piece (as the Unicode standard recommends: a lead byte
   // with the continuation bytes that still fit it, or one stray byte) with U+FFFD, in place.
   // Returns how many were replaced; valid text is left untouched and costs no copy.

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <mutex>
 
-#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -32,17 +31,6 @@ HttpClient::~HttpClient() {
     request->Fail("HTTP client shut down");
   }
   curl_multi_cleanup(static_cast<CURLM*>(_multi));
-}
-
-HttpClient& HttpClient::Instance() {
-  static HttpClient instance;
-  return instance;
-}
-
-std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, HttpOptions options) {
-  std::shared_ptr<HttpRequest> request(new HttpRequest(this, url));
-  request->Start(options);
-  return request;
 }
 
 void HttpClient::Add(HttpRequest* request) {
@@ -80,11 +68,4 @@ void HttpClient::Poll() {
 void HttpClient::Wait(int milliseconds) {
   if (_active.empty() || milliseconds <= 0) return;
   curl_multi_poll(static_cast<CURLM*>(_multi), nullptr, 0, milliseconds, nullptr);
-}
-
-void HttpClient::Attach(Scene& scene) {
-  std::erase_if(_polls, [](auto& p) { return !p.second.active(); });
-  for (auto& [s, hook] : _polls)
-    if (s == &scene) return;
-  _polls.emplace_back(&scene, scene.AddStageHook(Scene::Stage::PointerEvents, [this] { Poll(); }));
 }

@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "engine/net/HttpClient.h"
-#include "engine/scene/Scene.h"
 
 static_assert(CURL_ERROR_SIZE <= 256, "the error buffer of HttpRequest is too small");
 
@@ -62,16 +61,6 @@ bool IsRegularFile(const std::string& url, std::string& error) {
 }
 
 }  // namespace
-
-std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, HttpOptions options) {
-  HttpClient& client = HttpClient::Instance();
-  if (Scene* scene = Scene::Current()) client.Attach(*scene);
-  return client.Get(url, options);
-}
-
-HttpRequest::HttpRequest(HttpClient* client, std::string url) : _client(client), _url(std::move(url)) {}
-
-HttpRequest::~HttpRequest() { Detach(); }
 
 void HttpRequest::Start(const HttpOptions& options) {
   std::string scheme, error;
@@ -146,21 +135,6 @@ void HttpRequest::Finish(int curlCode) {
     error = curl_easy_strerror(rc);
   Detach();
   Fail(error);
-}
-
-void HttpRequest::Abort() {
-  if (_done) return;
-  Detach();
-  Fail("aborted");
-}
-
-void HttpRequest::Fail(std::string error) {
-  _done = true;
-  _failed = true;
-  _status = 0;
-  _error = std::move(error);
-  _body.clear();
-  _body.shrink_to_fit();
 }
 
 void HttpRequest::Detach() {

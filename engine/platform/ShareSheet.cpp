@@ -1,10 +1,9 @@
 #include "engine/platform/ShareSheet.h"
 
-#include <SDL.h>
-
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ShareTarget.h"
 #include "engine/platform/SystemNotice.h"
 
 namespace {
@@ -22,10 +21,6 @@ SheetState& State() {
 // Attempts nobody takes are dropped past this many.
 constexpr size_t kMaxKept = 64;
 
-void PutOnClipboard(const std::string& content) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) throw std::runtime_error("no clipboard: there is no window");
-  if (SDL_SetClipboardText(content.c_str()) != 0) throw std::runtime_error(SDL_GetError());
-}
 }  // namespace
 
 void ShareSheet::Share(const std::string& text, const std::string& link) { Open(text, link); }
@@ -34,13 +29,14 @@ void ShareSheet::Share(const std::string& text) { Open(text, std::nullopt); }
 void ShareSheet::Open(const std::string& text, const std::optional<std::string>& link) {
   SheetState& s = State();
   Attempt attempt{text, link, false, ""};
+  bool onClipboard = true;
   try {
     if (s.failures > 0) {
       --s.failures;
       throw std::runtime_error(s.failure);
     }
     std::string content = link && !link->empty() ? text + "\n" + *link : text;
-    if (!s.recording) PutOnClipboard(content);
+    if (!s.recording) onClipboard = ShareTarget::Deliver(content);
     attempt.ok = true;
   } catch (const std::exception& e) {
     attempt.error = e.what();
@@ -53,7 +49,8 @@ void ShareSheet::Open(const std::string& text, const std::optional<std::string>&
   }
   s.last = attempt;
   Log::Info(std::string("Share sheet: shared ") + (link ? "text and link" : "text") + (s.recording ? " (recorded)" : ""));
-  SystemNotice::Show(NOTICE_TEXT);
+  // A platform share sheet shows itself; the clipboard needs the game's word.
+  if (onClipboard) SystemNotice::Show(NOTICE_TEXT);
 }
 
 void ShareSheet::SetRecording(bool recording) { State().recording = recording; }

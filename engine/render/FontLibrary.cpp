@@ -1,39 +1,13 @@
 #include "engine/render/FontLibrary.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
-#include <strings.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
 
 #include "engine/core/Log.h"
-
-std::string FontLibrary::FindFamily(const std::string& family) {
-  if (!FcInit()) return {};
-  std::string result;
-  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
-  if (!pat) return {};
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-  FcDefaultSubstitute(pat);
-  FcResult res;
-  FcPattern* match = FcFontMatch(nullptr, pat, &res);
-  if (match) {
-    FcChar8* file = nullptr;
-    bool familyMatches = family.front() == ':';  // a query such as ":lang=ja" takes any family
-    for (int i = 0; !familyMatches; ++i) {
-      FcChar8* fam = nullptr;
-      if (FcPatternGetString(match, FC_FAMILY, i, &fam) != FcResultMatch) break;
-      familyMatches = strcasecmp(reinterpret_cast<const char*>(fam), family.c_str()) == 0;
-    }
-    if (familyMatches && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
-      result = reinterpret_cast<const char*>(file);
-    FcPatternDestroy(match);
-  }
-  FcPatternDestroy(pat);
-  return result;
-}
+#include "engine/platform/WorkerThreads.h"
 
 FontLibrary::Found FontLibrary::Find() {
   Found found;
@@ -52,7 +26,7 @@ FontLibrary::Found FontLibrary::Find() {
 FontLibrary::FontLibrary(Lookup lookup) {
   if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("text rendering unavailable: ") + TTF_GetError());
   if (lookup == Lookup::Background)
-    _lookup = std::async(std::launch::async, &FontLibrary::Find);
+    _lookup = std::async(WorkerThreads::kLaunch, &FontLibrary::Find);
   else
     Take(Find());
 }

@@ -3,7 +3,29 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
+
+namespace {
+// The beginning of `text` that renders at most MAX_LINE_PIXELS wide, cut between characters.
+std::string Fitting(TTF_Font* font, int px, const std::string& text) {
+  // No glyph is wider than two ems: a line that short in bytes is not measured twice.
+  if (text.size() * static_cast<size_t>(2 * px) <= static_cast<size_t>(TextCache::MAX_LINE_PIXELS)) return text;
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0 || w <= TextCache::MAX_LINE_PIXELS) return text;
+  std::string fit = text;
+  while (w > TextCache::MAX_LINE_PIXELS && !fit.empty()) {
+    size_t end = static_cast<size_t>(double(fit.size()) * TextCache::MAX_LINE_PIXELS / w * 0.95);
+    while (end > 0 && (static_cast<unsigned char>(fit[end]) & 0xC0) == 0x80) --end;
+    fit.resize(end);
+    if (TTF_SizeUTF8(font, fit.c_str(), &w, &h) != 0) return {};
+  }
+  Log::Warning("TextCache: a line of " + std::to_string(text.size()) + " bytes is wider than " +
+               std::to_string(TextCache::MAX_LINE_PIXELS) + " pixels; its first " + std::to_string(fit.size()) +
+               " bytes are drawn");
+  return fit;
+}
+}  // namespace
 
 TextCache::~TextCache() { Clear(); }
 
@@ -19,7 +41,8 @@ const TextCache::Line& TextCache::Get(const std::string& text, int px) {
   if (it == _lines.end()) {
     Entry e;
     if (TTF_Font* f = _fonts.At(px); f && !text.empty()) {
-      if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+      std::string fit = Fitting(f, px, text);
+      if (SDL_Surface* s = fit.empty() ? nullptr : TTF_RenderUTF8_Blended(f, fit.c_str(), SDL_Color{255, 255, 255, 255})) {
         e.line.texture = SDL_CreateTextureFromSurface(_renderer, s);
         e.line.width = s->w;
         e.line.height = s->h;

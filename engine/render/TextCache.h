@@ -20,6 +20,9 @@ class TextCache {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
   };
+  // The widest line texture made, in pixels: a wider line is rendered as its beginning that
+  // fits (the UI cuts lines long before this; this bounds what any caller can cost).
+  static constexpr int MAX_LINE_PIXELS = 8192;
   const Line& Get(const std::string& text, int pixelSize);
   void EndFrame();
   void Clear();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GuardedStep.h"
@@ -94,6 +95,18 @@ void FrameScheduler::StopRoutine(const Component* owner, int id) {
 void FrameScheduler::StopRoutines(const Component* owner) {
   for (auto& e : _routines)
     if (e->owner == owner) e->stopped = true;
+}
+
+double FrameScheduler::NextWake() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const auto& e : _invokes)
+    if (!e->cancelled) next = std::min(next, e->due);
+  for (const auto& e : _routines) {
+    if (e->stopped || e->routine.Done()) continue;
+    const auto& p = e->routine.handle().promise();
+    next = std::min(next, p.kind == Routine::WaitKind::Seconds ? double(p.resumeAt) : Time::time);
+  }
+  return next;
 }
 
 void FrameScheduler::RunRoutines() {

@@ -35,6 +35,9 @@ class FrameScheduler {
   // Resumes every routine whose wait is over.
   void RunRoutines();
   size_t RoutineCount() const { return _routines.size(); }
+  // The earliest game time at which a delayed call or a routine wants to run: now for a
+  // routine that waits for the next frame or a condition; infinity when nothing waits.
+  double NextWake() const;
   // Destroys every routine's frame (the scene going away).
   void Clear();
 

@@ -58,6 +58,8 @@ class Scene {
   // Going to the background: the pause step runs at the end of the next frame.
   void RequestPause(bool paused);
   bool paused() const { return _paused; }
+  // The earliest game time a delayed call or routine wants to run (the app's idle wait).
+  double NextWake() const { return _scheduler.NextWake(); }
   // Teardown: quit step on every component, then disable, then destroy.
   void Teardown();
   // The game asks to end (the player confirmed quitting): the app's loop stops after this

@@ -58,8 +58,11 @@ void ScrollRect::ScrollBy(Vector2 delta) {
   Bounds(view, c);
   if (!horizontal || c.width <= view.width) delta.x = 0;
   if (!vertical || c.height <= view.height) delta.y = 0;
+  Vector2 before = content->anchoredPosition;
   MoveContent(delta);
   Clamp();
+  if (onValueChanged && (content->anchoredPosition.x != before.x || content->anchoredPosition.y != before.y))
+    onValueChanged();
 }
 
 void ScrollRect::Clamp() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -14,6 +16,9 @@ class ScrollRect : public Component, public IDragHandler, public IScrollHandler 
   bool horizontal = false;
   bool vertical = true;
   float scrollSensitivity = 40;  // reference units per wheel step
+  // Runs after every move of the content (drag, wheel, a set position), once the move is
+  // clamped; a list that shows only the rows in view rebinds its rows here.
+  std::function<void()> onValueChanged;
 
   float verticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float value);

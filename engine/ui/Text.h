@@ -24,6 +24,13 @@ class Text : public Graphic {
     std::string text;
     float width;
   };
+  // What one text may cost, whatever the document gives it: a text longer than this is laid
+  // out as its beginning with an ellipsis (some five thousand Japanese characters, more than
+  // any screen shows), and a line is cut with an ellipsis where it grows wider than its box
+  // and the canvas; either cut is logged as a warning.
+  static constexpr size_t MAX_TEXT_BYTES = 16384;
+  static constexpr const char* ELLIPSIS = "\u2026";
+
   // The lines for the current rectangle width (cached until text, size or width change).
   const std::vector<Line>& Lines() const;
   float LineHeight() const;
@@ -33,9 +40,13 @@ class Text : public Graphic {
   void Draw(UiPainter& painter, const UiNode& node) const override;
 
  private:
+  // The widest a line may be drawn: its box's width or the canvas's, whichever is wider.
+  float LineLimit(float boxWidth) const;
+
   mutable std::vector<Line> _lines;
   mutable std::string _layoutText, _layoutFont;
   mutable int _layoutSize = -1;
   mutable float _layoutWidth = -1;
   mutable bool _layoutWrap = true;
+  mutable bool _layoutShortened = false;
 };

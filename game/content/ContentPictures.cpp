@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <unordered_set>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -97,45 +98,58 @@ void ContentPictures::Set(const std::string& path, State state) {
   it->second = state;
 }
 
-Routine ContentPictures::Fetch(std::string documentUrl, std::vector<Data> cases) {
+Routine ContentPictures::Fetch(std::string documentUrl, const std::vector<Data>& cases) {
+  // The names are taken here, before the routine starts: the routine keeps no copy of the cases.
   std::vector<std::string> named, wanted;
+  std::unordered_set<std::string> seen;
   for (const Data& d : cases)
-    for (const std::string& path : Named(d)) {
-      if (std::find(named.begin(), named.end(), path) != named.end()) continue;
-      named.push_back(path);
+    for (std::string& path : Named(d)) {
+      if (!seen.insert(path).second) continue;
       if (!Resources::HasBuiltInPicture(path)) wanted.push_back(path);
+      named.push_back(std::move(path));
     }
   Tidy(named);
+  return FetchWanted(std::move(documentUrl), std::move(wanted));
+}
+
+Routine ContentPictures::FetchWanted(std::string documentUrl, std::vector<std::string> wanted) {
   if (wanted.empty()) co_return;
   // Only a document read from a file may have its pictures read from files.
   bool fromFile = documentUrl.rfind("file:", 0) == 0;
-  std::vector<std::shared_ptr<HttpRequest>> requests;
   for (const std::string& path : wanted) {
     // A kept copy serves while the server is asked again.
     if (_states.count(path) == 0 || _states[path] != State::Ready) Set(path, Kept(path) ? State::Ready : State::Loading);
-    requests.push_back(HttpRequest::Get(UrlFor(documentUrl, path), HttpOptions().AllowFile(fromFile)));
   }
-  const auto* all = &requests;
-  co_await WaitUntil{[all] {
-    return std::all_of(all->begin(), all->end(), [](const auto& r) { return r->isDone(); });
-  }};
-  for (size_t i = 0; i < wanted.size(); ++i) {
-    const std::string& path = wanted[i];
-    std::string why = Refusal(*requests[i], path);
-    if (why.empty()) {
-      const std::string& bytes = requests[i]->body();
-      if (!Kept(path) || ReadAll(KeptFile(path)) != bytes) {
-        if (Keep(path, bytes)) Resources::Forget(path);
-        else why = "it could not be written to " + std::string(FOLDER) + "/";
-      }
+  // A few transfers at a time: a document that names thousands of pictures must not hold a
+  // transfer (and its buffers) for each at once.
+  for (size_t from = 0; from < wanted.size(); from += FETCHES_AT_ONCE) {
+    size_t to = std::min(wanted.size(), from + FETCHES_AT_ONCE);
+    std::vector<std::shared_ptr<HttpRequest>> requests;
+    for (size_t i = from; i < to; ++i)
+      requests.push_back(HttpRequest::Get(UrlFor(documentUrl, wanted[i]), HttpOptions().AllowFile(fromFile)));
+    const auto* all = &requests;
+    co_await WaitUntil{[all] {
+      return std::all_of(all->begin(), all->end(), [](const auto& r) { return r->isDone(); });
+    }};
+    for (size_t i = from; i < to; ++i) Judge(documentUrl, wanted[i], *requests[i - from]);
+  }
+}
+
+void ContentPictures::Judge(const std::string& documentUrl, const std::string& path, const HttpRequest& request) {
+  std::string why = Refusal(request, path);
+  if (why.empty()) {
+    const std::string& bytes = request.body();
+    if (!Kept(path) || ReadAll(KeptFile(path)) != bytes) {
+      if (Keep(path, bytes)) Resources::Forget(path);
+      else why = "it could not be written to " + std::string(FOLDER) + "/";
     }
-    if (why.empty() || Kept(path)) {
-      Set(path, State::Ready);
-    } else {
-      Log::Warning("content picture " + path + " could not be had from " + UrlFor(documentUrl, path) + " (" + why +
-                   "); its case stays locked");
-      Set(path, State::Missing);
-    }
+  }
+  if (why.empty() || Kept(path)) {
+    Set(path, State::Ready);
+  } else {
+    Log::Warning("content picture " + path + " could not be had from " + UrlFor(documentUrl, path) + " (" + why +
+                 "); its case stays locked");
+    Set(path, State::Missing);
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/scene/Routine.h"
 
 struct Data;
+class HttpRequest;
 
 // Pictures the content document names that the app does not carry. Built-in pictures always
 // win: a name the assets hold is never fetched. Any other is fetched from the "pictures"
@@ -37,7 +39,9 @@ class ContentPictures {
   static std::vector<std::string> Named(const Data& data);
   static std::string UrlFor(const std::string& documentUrl, const std::string& path);
   // Fetches every named picture the assets lack, for the accepted document at documentUrl.
-  static Routine Fetch(std::string documentUrl, std::vector<Data> cases);
+  static Routine Fetch(std::string documentUrl, const std::vector<Data>& cases);
+  // Pictures fetched at the same time.
+  static constexpr size_t FETCHES_AT_ONCE = 64;
   static State StateOf(const Data& data);
   // Whether case `index` of the accepted document may be entered (its pictures are all there);
   // logs once per refusal otherwise.
@@ -49,6 +53,9 @@ class ContentPictures {
   static void ResetStatics();
 
  private:
+  static Routine FetchWanted(std::string documentUrl, std::vector<std::string> wanted);
+  // Keeps or refuses one fetched picture and sets its state.
+  static void Judge(const std::string& documentUrl, const std::string& path, const HttpRequest& request);
   static void Set(const std::string& path, State state);
   static inline std::map<std::string, State> _states;
   static inline int _version = 0;

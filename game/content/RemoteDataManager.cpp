@@ -91,11 +91,17 @@ void RemoteDataManager::SaveMsgData(const std::string& json) { AcceptMsgData(Par
 
 // The body is decoded as UTF-8 text: a bad byte in one case's text must not cost the whole
 // document, so invalid sequences become U+FFFD (counted for one log line by the caller).
-RemoteDataManager::ParsedBody RemoteDataManager::ParseBody(std::string text) {
+// Valid text, the normal case, is parsed where it lies: a copy would cost the document's
+// size once more at the parse's peak.
+RemoteDataManager::ParsedBody RemoteDataManager::ParseBody(const std::string& text) {
   ParsedBody out;
-  out.replaced = Utf8Text::ReplaceInvalid(text);
+  std::string repaired;
+  if (Utf8Text::FirstInvalid(text) != std::string_view::npos) {
+    repaired = text;
+    out.replaced = Utf8Text::ReplaceInvalid(repaired);
+  }
   try {
-    out.model = ParseMsgData(text);
+    out.model = ParseMsgData(out.replaced ? repaired : text);
   } catch (...) {
     out.error = std::current_exception();
   }

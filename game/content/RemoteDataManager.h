@@ -57,7 +57,7 @@ class RemoteDataManager : public SingletonComponent<RemoteDataManager> {
     std::shared_ptr<RemoteData> model;
     std::exception_ptr error;  // what the parse threw
   };
-  static ParsedBody ParseBody(std::string text);
+  static ParsedBody ParseBody(const std::string& text);
 
   // File utilities under the per-app data directory. saveText and readText append the path
   // to the data directory without a separator; they use it rather than the folder the game is

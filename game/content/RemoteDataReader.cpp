@@ -2,7 +2,11 @@
 
 #include <cfloat>
 #include <cmath>
+#include <exception>
+#include <map>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/core/BoundedJson.h"
 #include "engine/core/JsonReadError.h"
@@ -117,10 +121,21 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// A list of cases read while the document was parsed, element by element, so that the
+// whole tree of the cases never exists at once: the cases read so far, or the first
+// failure, kept to be raised where the tree reader would have raised it.
+struct ReadCases {
+  std::vector<Data> cases;
+  std::exception_ptr error;
+};
+// By the list's (emptied) value in the document's tree.
+using StreamedLists = std::map<const json*, ReadCases>;
+
 // The members of one JSON object, read property by property into a record.
 class Members {
  public:
-  Members(const json& object, const PathNode& at) : _object(object.get_ref<const json::object_t&>()), _at(at) {}
+  Members(const json& object, const PathNode& at, StreamedLists* streamed = nullptr)
+      : _object(object.get_ref<const json::object_t&>()), _at(at), _streamed(streamed) {}
 
   void Int32(std::string_view name, int32_t& out) const {
     PathNode at;
@@ -168,17 +183,27 @@ class Members {
       return;
     }
     if (!v->is_array()) Reject(at, Describe(*v) + " where a list is expected");
+    if constexpr (std::is_same_v<T, Data>) {
+      if (auto it = _streamed ? _streamed->find(v) : StreamedLists::iterator(); _streamed && it != _streamed->end()) {
+        if (it->second.error) std::rethrow_exception(it->second.error);
+        out = std::move(it->second.cases);
+        return;
+      }
+    }
     out.emplace();
     out->reserve(v->size());
     size_t index = 0;
-    for (const json& element : *v) {
-      PathNode elementAt{&at, {}, index++, true};
-      // A null element is refused like any other non-object rather than read as a blank record:
-      // a blank case or section would shift every later one against its number and progress.
-      if (element.is_null()) Reject(elementAt, "null in the list where an object is expected");
-      if (!element.is_object()) Reject(elementAt, Describe(element) + " where an object is expected");
-      read(Members(element, elementAt), out->emplace_back());
-    }
+    for (const json& element : *v) ReadElement(element, at, index++, read, out->emplace_back());
+  }
+
+  template <class T, class Read>
+  static void ReadElement(const json& element, const PathNode& listAt, size_t index, Read read, T& out) {
+    PathNode elementAt{&listAt, {}, index, true};
+    // A null element is refused like any other non-object rather than read as a blank record:
+    // a blank case or section would shift every later one against its number and progress.
+    if (element.is_null()) Reject(elementAt, "null in the list where an object is expected");
+    if (!element.is_object()) Reject(elementAt, Describe(element) + " where an object is expected");
+    read(Members(element, elementAt), out);
   }
 
   // A list whose absence and null both read as empty.
@@ -204,6 +229,7 @@ class Members {
 
   const json::object_t& _object;
   const PathNode& _at;
+  StreamedLists* _streamed;
 };
 
 void ReadSection(const Members& m, Section& s) {
@@ -287,18 +313,111 @@ void ReadRoot(const Members& m, RemoteData& r) {
   m.List("trap", r.Trap, ReadTrap);
   m.List("trap_android", r.TrapAndroid, ReadTrap);
 }
-}  // namespace
 
-std::unique_ptr<RemoteData> RemoteDataReader::Parse(std::string_view text) {
-  if (BoundedJson::IsBlank(text)) return nullptr;
-  return FromTree(BoundedJson::Parse(text));
+bool IsCaseList(std::string_view name) {
+  return EqualsIgnoringAsciiCase(name, "data") || EqualsIgnoringAsciiCase(name, "data_android");
 }
 
-std::unique_ptr<RemoteData> RemoteDataReader::FromTree(const nlohmann::json& root) {
+// Builds the document's tree as the parser reports it, except for the lists of cases at
+// the top (any member whose name could be read as "data" or "data_android"): each case is
+// read into the model as soon as its object ends and then dropped, so the tree holds one
+// case at a time and the text, the tree and the model are never all whole together. Which
+// of those lists the model takes, and which failure is raised, is decided afterwards by the
+// tree reader, exactly as for a tree of the whole document.
+class StreamingBuilder : public json::json_sax_t {
+ public:
+  json root;
+  StreamedLists lists;
+
+  bool null() override { return Value(_tree.null()); }
+  bool boolean(bool v) override { return Value(_tree.boolean(v)); }
+  bool number_integer(number_integer_t v) override { return Value(_tree.number_integer(v)); }
+  bool number_unsigned(number_unsigned_t v) override { return Value(_tree.number_unsigned(v)); }
+  bool number_float(number_float_t v, const string_t& s) override { return Value(_tree.number_float(v, s)); }
+  bool string(string_t& v) override { return Value(_tree.string(v)); }
+  bool binary(binary_t& v) override { return Value(_tree.binary(v)); }
+  bool start_object(std::size_t n) override {
+    ++_depth;
+    return _tree.start_object(n);
+  }
+  bool start_array(std::size_t n) override {
+    bool ok = _tree.start_array(n);
+    if (++_depth == 2 && root.is_object() && IsCaseList(_rootKey)) {
+      _list = &root[_rootKey];
+      _index = 0;
+      _read = &lists[_list];
+    }
+    return ok;
+  }
+  bool key(string_t& k) override {
+    if (_depth == 1) {
+      _rootKey = k;
+      // A later member of the same name replaces the earlier one, in the tree and here.
+      lists.erase(&root[_rootKey]);
+    }
+    return _tree.key(k);
+  }
+  bool end_object() override { return Closed(_tree.end_object()); }
+  bool end_array() override {
+    if (_depth == 2 && _list) _list = nullptr;  // the list of cases itself ends
+    return Closed(_tree.end_array());
+  }
+  bool parse_error(std::size_t at, const std::string& token, const nlohmann::detail::exception& e) override {
+    return _tree.parse_error(at, token, e);
+  }
+
+ private:
+  bool Value(bool ok) {
+    if (_list && _depth == 2) TakeCase();
+    return ok;
+  }
+  bool Closed(bool ok) {
+    if (--_depth == 2 && _list) TakeCase();
+    return ok;
+  }
+  // Reads the case just completed at the end of the list into the model and drops it.
+  void TakeCase() {
+    auto& elements = _list->get_ref<json::array_t&>();
+    json element = std::move(elements.back());
+    elements.pop_back();
+    size_t index = _index++;
+    if (_read->error) return;  // the list is refused already: the rest is only parsed
+    try {
+      PathNode top;
+      PathNode listAt{&top, _rootKey, 0, false};
+      Members::ReadElement(element, listAt, index, ReadCase, _read->cases.emplace_back());
+    } catch (...) {
+      _read->error = std::current_exception();
+      _read->cases.clear();
+    }
+  }
+
+  nlohmann::detail::json_sax_dom_parser<json> _tree{root};
+  int _depth = 0;
+  std::string _rootKey;
+  json* _list = nullptr;  // the list of cases being read, in the tree
+  ReadCases* _read = nullptr;
+  size_t _index = 0;
+};
+
+std::unique_ptr<RemoteData> ReadDocument(const json& root, StreamedLists* streamed) {
   if (root.is_null()) return nullptr;
   PathNode at;
   if (!root.is_object()) Reject(at, "the document is " + Describe(root) + ", not an object");
   auto result = std::make_unique<RemoteData>();
-  ReadRoot(Members(root, at), *result);
+  ReadRoot(Members(root, at, streamed), *result);
   return result;
 }
+}  // namespace
+
+std::unique_ptr<RemoteData> RemoteDataReader::Parse(std::string_view text) {
+  if (BoundedJson::IsBlank(text)) return nullptr;
+  StreamingBuilder builder;
+  BoundedJson::Parse(text, builder);
+  return ReadDocument(builder.root, &builder.lists);
+}
+
+std::unique_ptr<RemoteData> RemoteDataReader::FromTree(const nlohmann::json& root) {
+  return ReadDocument(root, nullptr);
+}
+

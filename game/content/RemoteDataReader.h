@@ -18,6 +18,8 @@ class RemoteDataReader {
  public:
   // Null when the text holds no document: empty, only white space, or the JSON literal null.
   // Throws JsonReadError when it is not JSON, nests too deeply or a value does not fit.
+  // The cases are read into the model while the text is parsed, one at a time, so that no
+  // tree of the whole document is built beside the text and the model.
   static std::unique_ptr<RemoteData> Parse(std::string_view text);
 
   // The same mapping from a tree parsed elsewhere (null gives null).

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/JsonReadError.h"
 #include "game/content/RemoteDataBlocks.h"
 #include "game/content/RemoteDataManager.h"
@@ -326,3 +327,58 @@ TEST(RemoteDataManagerTest, LoadJsonDataFromJsonTextReadsARecordOrLogsAndGivesNu
 }
 
 }  // namespace
+
+namespace {
+// What a reader made of a document, as text: the cases of both lists (id, name, sections)
+// and the traps, or the failure's kind and message.
+std::string Outcome(const std::function<std::unique_ptr<RemoteData>()>& read) {
+  try {
+    auto remote = read();
+    if (!remote) return "no document";
+    auto cases = [](const std::optional<std::vector<Data>>& list) {
+      if (!list) return std::string("absent");
+      std::string out;
+      for (const Data& d : *list) out += std::to_string(d.StageId) + ":" + d.StageName + ":" + std::to_string(d.Section.size()) + " ";
+      return out;
+    };
+    return "data " + cases(remote->Data) + "| android " + cases(remote->Data_a) + "| prologue " + remote->Prologue +
+           "| traps " + std::to_string(remote->TrapAndroid.size());
+  } catch (const JsonReadError& e) {
+    return std::string("refused: ") + e.what();
+  } catch (const std::exception& e) {
+    return std::string("failed: ") + e.what();
+  }
+}
+}  // namespace
+
+// The text is parsed with the cases read one by one as they end; the outcome must be the
+// one a reader of the whole tree reaches: which list is taken, which failure is raised first.
+TEST(RemoteDataReaderTest, TheCaseByCaseParseReadsEveryDocumentAsTheTreeReaderDoes) {
+  const char* const documents[] = {
+      R"({"data":[{"stageId":1,"stageName":"a","section":[{},{}]},{"stageId":2}],"status":{}})",
+      R"({"data":[{"stageId":1}],"data":[{"stageId":2},{"stageId":3}]})",           // the later member wins
+      R"({"data":[{"stageId":"x"}],"data":[{"stageId":2}]})",                       // ... and its failure goes
+      R"({"data":[{"stageId":2}],"data":[{"stageId":"x"}]})",
+      R"({"data":[{"stageId":1}],"data":5})",
+      R"({"DATA":[{"stageId":"x"}],"data":[{"stageId":1}]})",                       // the exact name is read
+      R"({"Data":[{"stageId":1}],"DATA":[{"stageId":2}]})",                         // first in byte order
+      R"({"Data_Android":[{"stageId":"y"}],"data_android":[{"stageId":4}],"data":[{"stageId":"z"}]})",
+      R"({"data":[{"stageId":1},null,{"stageId":"x"}]})",                           // first failure in the list
+      R"({"data":[{"stageId":1},7]})",
+      R"({"data":[[{"stageId":1}]]})",
+      R"({"data":[{"section":[null]}]})",
+      R"({"data":[{"section":[{"answer_x":1.5}]}],"prologue":[]})",                 // the prologue is read first
+      R"({"data":[{"stageId":"x"}],"status":{},)",                                  // not JSON: that is raised
+      R"({"data":[{"stageId":"x"}] "status":{}})",
+      R"({"data":[],"data_android":null,"trap_android":[{"avarage":1}]})",
+      R"({"prologue":"p","status":{"data":[{"stageId":"x"}]},"x":{"data":[1]}})",  // nested lists are not cases
+      R"([{"data":[{"stageId":1}]}])",
+      R"({"data":[{"stageId":1,"stageId":2,"STAGEID":3}]})",
+      "\xEF\xBB\xBF{\"data\":[{\"stageId\":9}]}",
+      "null",
+  };
+  for (const char* text : documents) {
+    std::string tree = Outcome([&] { return RemoteDataReader::FromTree(BoundedJson::Parse(text)); });
+    EXPECT_EQ(Outcome([&] { return RemoteDataReader::Parse(text); }), tree) << text;
+  }
+}

@@ -14,7 +14,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/content/ContentPictures.h"
+#include "game/ui/LayerBase.h"
 #include "game/ui/LayerManager.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScriptedServer.h"
@@ -28,6 +31,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Shows the case list scrolled to its end, where the last case (21) is: only the items in view
+// and a few around them exist.
+void ShowListEnd() {
+  LayerManager::Instance()->SetLayer("StageSelectLayer");
+  GameObject* view = LayerManager::Instance()->GetLayer("StageSelectLayer")->gameObject()->Find("ScrollView");
+  view->GetComponent<ScrollRect>()->SetVerticalNormalizedPosition(0);
+}
 
 std::string ReadFile(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
@@ -166,7 +177,7 @@ TEST_F(ContentPicturesTest, APictureTheGameWouldNotReadLeavesItsCaseLocked) {
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const std::string& l) { return l.find(std::string("content picture ") + AFTER) != std::string::npos; }),
               1);
-    LayerManager::Instance()->SetLayer("StageSelectLayer");
+    ShowListEnd();
     game->Advance(1);
     auto lock = game->Do({{"cmd", "find"}, {"path", "Canvas/Layers/StageSelectLayer/ScrollView/Viewport/Content/20/Button/lock"}});
     EXPECT_TRUE(lock.value("active", false)) << "shown locked on the case list";
@@ -185,7 +196,7 @@ TEST_F(ContentPicturesTest, TheCaseListShowsTheCaseLoadingUntilItsPicturesArrive
   game = std::make_unique<GameHarness>(server.url("/live/stages.json"), data.path(), 450, 800);
   ASSERT_TRUE(game->FramesUntilContent());
   game->Advance(1.5);
-  LayerManager::Instance()->SetLayer("StageSelectLayer");
+  ShowListEnd();
   game->Advance(1);
   const std::string item = "Canvas/Layers/StageSelectLayer/ScrollView/Viewport/Content/20/Button/";
   EXPECT_EQ(PicturesOf21(), "loading");

@@ -46,7 +46,7 @@ TEST_F(Keys, EnterPlaysAndEscapeGoesBackThroughEverySurfaceToTheQuitQuestion) {
   ASSERT_TRUE(Dialogs().empty());
   EXPECT_EQ(Key("Escape"), "Canvas/Layers/PlayLayer/btn_back");
   EXPECT_EQ(Layer(), "StageSelectLayer");
-  EXPECT_EQ(Key("Escape"), "Canvas/Layers/StageSelectLayer/btn_back");
+  EXPECT_EQ(Key("Escape"), "Canvas/HeaderArea/Header/btn_back");  // the case list's back is the header's
   EXPECT_EQ(Layer(), "TopLayer");
 
   // On the title Escape asks whether to quit; Escape again answers no and the game goes on.

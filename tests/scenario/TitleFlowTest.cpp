@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/platform/UrlOpener.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
 #include "game/screens/ListLayer.h"
@@ -78,8 +80,16 @@ struct Title : ::testing::Test {
     }
     ADD_FAILURE() << "dialogs still open over the play screen: " << game->State()["dialogs"].dump();
   }
+  // Scrolls the case list as a drag would, so that item `item` is at the top of the view (or
+  // as near as the list's end allows): only the items in view and a few around them exist.
+  void ScrollListTo(int item) {
+    GameObject* view = LayerManager::Instance()->GetLayer("StageSelectLayer")->gameObject()->Find("ScrollView");
+    auto& scroll = *view->GetComponent<ScrollRect>();
+    scroll.ScrollBy({0, 196.0f * static_cast<float>(item) - scroll.content->anchoredPosition.y});
+  }
   // The state icon an item shows: "open_icon", "clear", "lock", or "" for none or several.
   std::string Icon(int item) {
+    ScrollListTo(item);
     std::string shown;
     for (const char* icon : {"open_icon", "clear", "lock"})
       if (Shown(ITEMS + std::to_string(item) + "/Button/" + icon)) shown = shown.empty() ? icon : "several";
@@ -93,6 +103,7 @@ struct Title : ::testing::Test {
   std::vector<std::string> Icons() {
     std::vector<std::string> all;
     for (size_t i = 0; i < gm().levelSaveDataList.size(); ++i) all.push_back(Icon(static_cast<int>(i)));
+    ScrollListTo(0);
     return all;
   }
   void StartThroughPrologue() {
@@ -372,6 +383,38 @@ TEST_F(Title, TheCaseListShowsTheEndingOnceEveryCaseIsSolvedAndKeepsItReachable)
   EXPECT_EQ(game->State()["dialogs"], nlohmann::json::parse(R"(["EndingDialog"])"));
 }
 
+// Reached from the play screen the list sits under the header: the header's back and settings
+// are the list's, and the list shows no second pair of its own.
+TEST_F(Title, TheCaseListShowsOneBackAndOneSettingsControlAndBothWork) {
+  const std::string HEADER = "Canvas/HeaderArea/Header/";
+  Boot();
+  StartThroughPrologue();
+  PlayToList();
+  game->Advance(0.5);  // the header's slide
+  ASSERT_EQ(game->State()["header"]["state"], "shown");
+  const struct {
+    const char* what;
+    std::string own, header;
+  } pairs[] = {{"back", LIST + "btn_back", HEADER + "btn_back"},
+               {"settings", LIST + "btn_setting", HEADER + "btn_config"}};
+  for (const auto& p : pairs) {
+    EXPECT_FALSE(Shown(p.own)) << p.what;
+    EXPECT_TRUE(Shown(p.header)) << p.what;
+  }
+
+  Tap(HEADER + "btn_config");
+  game->Advance(1.0);
+  EXPECT_EQ(game->State()["dialogs"], nlohmann::json::parse(R"(["ConfigDialog"])"));
+  Tap("Canvas/Dialogs/ConfigDialog/btn_close");
+  game->Advance(1.0);
+
+  // Back leads to the title, and the header leaves with the list.
+  Tap(HEADER + "btn_back");
+  game->Advance(0.5);
+  EXPECT_EQ(Layer(), "TopLayer");
+  EXPECT_EQ(game->State()["header"]["state"], "hidden");
+}
+
 TEST_F(Title, AnOpenTapPreparesThePlayScreenAfterAThirdOfASecondAndShowsItSoonAfter) {
   Boot();
   gm().CurrentSection = 2;
@@ -476,7 +519,7 @@ TEST_F(Title, CasesSixAndSevenPlayedByTapsThroughEverySectionOpenCaseEight) {
   // resumes at case 6.
   for (int level = 0; level < 5; ++level)
     ASSERT_TRUE(game->Do({{"cmd", "call"}, {"op", "LevelCompleted"}, {"level", level}})["result"]) << level;
-  Tap(LIST + "btn_back");
+  Tap("Canvas/HeaderArea/Header/btn_back");
   game->Advance(0.8);
   ASSERT_EQ(Layer(), "TopLayer");
   Tap(TOP + "btn_start");

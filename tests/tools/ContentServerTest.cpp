@@ -107,6 +107,64 @@ TEST_F(ContentServerTest, PublishesTheFolderWithContentTypesAndNothingOutsideIt)
   }
 }
 
+// The browser build's site: the program files go out as their gzip copy to a client that takes
+// gzip, text is compressed by the library, every answer carries an entity tag that a second
+// visit revalidates for a 304, and any origin may read it.
+TEST_F(ContentServerTest, ServesASiteCompressedRevalidatedAndReadableFromAnyOrigin) {
+  const std::string program = std::string("\0asm", 4) + std::string(3000, 'w');
+  const std::string packed = "pretend-gzip-of-the-program";
+  WriteFile(root / "zuiketsu.wasm", program);
+  WriteFile(root / "zuiketsu.wasm.gz", packed);
+  WriteFile(root / "manifest.webmanifest", R"({"name":"Zuiketsu"})");
+  WriteFile(root / "page.js", std::string(4000, ';'));
+  RunningServer s = Launch();
+  httplib::Client http("127.0.0.1", s.port);
+  http.set_decompress(false);
+  struct Case {
+    const char* path;
+    const char* acceptEncoding;
+    std::string type, encoding, body;
+  };
+  for (const Case& c : {Case{"/zuiketsu.wasm", "", "application/wasm", "", program},
+                        Case{"/zuiketsu.wasm", "gzip, deflate", "application/wasm", "gzip", packed},
+                        Case{"/manifest.webmanifest", "", "application/manifest+json", "", R"({"name":"Zuiketsu"})"},
+                        Case{"/page.js", "gzip", "text/javascript", "gzip", ""}}) {
+    httplib::Headers headers;
+    if (*c.acceptEncoding) headers.emplace("Accept-Encoding", c.acceptEncoding);
+    auto r = http.Get(c.path, headers);
+    ASSERT_TRUE(r) << c.path;
+    EXPECT_EQ(r->status, 200) << c.path;
+    EXPECT_EQ(r->get_header_value("Content-Type"), c.type) << c.path;
+    EXPECT_EQ(r->get_header_value("Content-Encoding"), c.encoding) << c.path << " " << c.acceptEncoding;
+    if (c.body.empty()) {
+      EXPECT_LT(r->body.size(), 4000u) << c.path << ": compressed";
+    } else {
+      EXPECT_EQ(r->body, c.body) << c.path << " " << c.acceptEncoding;
+    }
+    EXPECT_EQ(r->get_header_value("Access-Control-Allow-Origin"), "*") << c.path;
+    EXPECT_EQ(r->get_header_value("Cache-Control"), "no-cache") << c.path;
+    const std::string tag = r->get_header_value("ETag");
+    ASSERT_FALSE(tag.empty()) << c.path;
+    headers.emplace("If-None-Match", tag);
+    auto again = http.Get(c.path, headers);
+    ASSERT_TRUE(again) << c.path;
+    EXPECT_EQ(again->status, 304) << c.path << " " << c.acceptEncoding;
+    EXPECT_TRUE(again->body.empty()) << c.path;
+  }
+  // The plain file and its gzip copy are different versions: one's tag does not revalidate the other.
+  auto plain = http.Get("/zuiketsu.wasm");
+  auto gzipped = http.Get("/zuiketsu.wasm", {{"Accept-Encoding", "gzip"}});
+  ASSERT_TRUE(plain && gzipped);
+  EXPECT_NE(plain->get_header_value("ETag"), gzipped->get_header_value("ETag"));
+  // A missing file and a path out of the folder stay unpublished, compressed copy or not.
+  for (const char* target : {"/absent.wasm", "/%2e%2e/outside.txt", "/..%2foutside.txt"}) {
+    auto r = http.Get(target, {{"Accept-Encoding", "gzip"}});
+    ASSERT_TRUE(r) << target;
+    EXPECT_EQ(r->status, 404) << target;
+    EXPECT_EQ(r->body.find("not published"), std::string::npos) << target;
+  }
+}
+
 TEST_F(ContentServerTest, HouseQueryAnswersWithAnAbsolutePictureUrlOfThisServer) {
   RunningServer s = Launch();
   auto r = Fetch(s.Url("/house?func_id=1&interstitial_registration_id=abc"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -48,9 +49,24 @@ std::string ContentRoot::ContentType(const fs::path& file) {
       {".css", "text/css"},                {".js", "text/javascript"},
       {".wav", "audio/wav"},               {".ogg", "audio/ogg"},
       {".mp3", "audio/mpeg"},              {".ttf", "font/ttf"},
+      {".wasm", "application/wasm"},       {".webmanifest", "application/manifest+json"},
+      {".ico", "image/x-icon"},
   };
   std::string ext = file.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
   auto it = types.find(ext);
   return it == types.end() ? "application/octet-stream" : it->second;
+}
+
+std::string ContentRoot::Version(const fs::path& file) {
+  std::error_code ec;
+  auto size = fs::file_size(file, ec);
+  if (ec) return {};
+  auto time = fs::last_write_time(file, ec);
+  if (ec) return {};
+  auto ticks = time.time_since_epoch().count();
+  char tag[64];
+  std::snprintf(tag, sizeof tag, "\"%llx-%llx\"", static_cast<unsigned long long>(size),
+                static_cast<unsigned long long>(ticks));
+  return tag;
 }

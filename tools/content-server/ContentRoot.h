@@ -19,6 +19,9 @@ class ContentRoot {
   static bool Read(const std::filesystem::path& file, std::string& bytes);
   // The Content-Type for a file name, by its extension.
   static std::string ContentType(const std::filesystem::path& file);
+  // An entity tag for the file as it is now (its size and modification time); empty when
+  // it cannot be read.
+  static std::string Version(const std::filesystem::path& file);
 
  private:
   std::filesystem::path _folder;  // canonical; empty when the folder does not exist

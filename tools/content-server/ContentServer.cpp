@@ -83,7 +83,7 @@ void ContentServer::HandleGet(const httplib::Request& req, httplib::Response& re
   if (!Fault::FromQuery(req.params, query, error)) return Reply(res, 400, error + "\n", "text/plain");
   Fault fault = query.Over(_faults.Take(req.path).Over(_random.Draw().Over(_always)));
   if (fault.delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(*fault.delayMs));
-  Send(fault, req.path == HOUSE_PATH ? HouseAnswer(req) : StaticAnswer(req.path), res);
+  Send(fault, req.path == HOUSE_PATH ? HouseAnswer(req) : StaticAnswer(req), res);
 }
 
 void ContentServer::HandleSetFault(const httplib::Request& req, httplib::Response& res) {
@@ -104,14 +104,31 @@ void ContentServer::HandleSetFault(const httplib::Request& req, httplib::Respons
   Reply(res, 200, R"({"ok":true})", JSON_TYPE);
 }
 
-ContentServer::Answer ContentServer::StaticAnswer(const std::string& path) const {
-  auto file = _root.Resolve(path);
+ContentServer::Answer ContentServer::StaticAnswer(const httplib::Request& req) const {
+  auto file = _root.Resolve(req.path);
   Answer answer;
-  if (file && ContentRoot::Read(*file, answer.body)) {
-    answer.type = ContentRoot::ContentType(*file);
+  if (!file) return Answer{404, ErrorPage(404), HTML_TYPE};
+  // A file with a gzip copy beside it (FILE.gz, made when the site is built) goes out as that
+  // copy to a client that takes gzip: the large program files are compressed once, not on
+  // every request. Text types without one are compressed by the HTTP library itself.
+  std::filesystem::path sent = *file;
+  bool gzip = req.get_header_value("Accept-Encoding").find("gzip") != std::string::npos;
+  if (gzip) {
+    auto packed = _root.Resolve(req.path + ".gz");
+    if (packed) {
+      sent = *packed;
+      answer.encoding = "gzip";
+    }
+  }
+  answer.etag = ContentRoot::Version(sent);
+  answer.type = ContentRoot::ContentType(*file);
+  if (!answer.etag.empty() && req.get_header_value("If-None-Match") == answer.etag) {
+    answer.status = 304;
+    answer.encoding.clear();
     return answer;
   }
-  return Answer{404, ErrorPage(404), HTML_TYPE};
+  if (!ContentRoot::Read(sent, answer.body)) return Answer{404, ErrorPage(404), HTML_TYPE};
+  return answer;
 }
 
 ContentServer::Answer ContentServer::HouseAnswer(const httplib::Request& req) const {
@@ -150,6 +167,15 @@ void ContentServer::Send(const Fault& fault, Answer answer, httplib::Response& r
   if (fault.empty.value_or(false)) answer.body.clear();
   if (fault.any()) res.set_header("X-Fault", fault.Describe());
   res.status = answer.status;
+  // Any origin may read what is published (a page served from elsewhere fetches the content
+  // and the ad from here); every answer is checked again before a cached copy is used, which
+  // costs a 304 when the file is unchanged.
+  res.set_header("Access-Control-Allow-Origin", "*");
+  res.set_header("Cache-Control", "no-cache");
+  res.set_header("Vary", "Accept-Encoding");
+  if (!answer.etag.empty()) res.set_header("ETag", answer.etag);
+  if (!answer.encoding.empty() && !fault.body) res.set_header("Content-Encoding", answer.encoding);
+  if (answer.status == 304) return;
 
   size_t keep = static_cast<size_t>(fault.dropAfterBytes.value_or(-1));
   if (!fault.dropAfterBytes || keep >= answer.body.size()) return res.set_content(answer.body, answer.type);

@@ -32,14 +32,18 @@ class ContentServer {
 
  private:
   struct Answer {
+    Answer() = default;
+    Answer(int s, std::string b, std::string t) : status(s), body(std::move(b)), type(std::move(t)) {}
     int status = 200;
     std::string body;
     std::string type;
+    std::string encoding;  // Content-Encoding of body (a precompressed file); empty: as is
+    std::string etag;      // the file's version, for revalidation; empty: none
   };
 
   void HandleGet(const httplib::Request& req, httplib::Response& res);
   void HandleSetFault(const httplib::Request& req, httplib::Response& res);
-  Answer StaticAnswer(const std::string& path) const;
+  Answer StaticAnswer(const httplib::Request& req) const;
   Answer HouseAnswer(const httplib::Request& req) const;
   static void Send(const Fault& fault, Answer answer, httplib::Response& res);
   static void Log(const httplib::Request& req, const httplib::Response& res);

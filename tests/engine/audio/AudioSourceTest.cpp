@@ -161,9 +161,9 @@ TEST(AudioInitTest, WithoutASoundDeviceTheSilentOutputIsChosenWithOneLogLine) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::vector<std::string> lines;
   int sink = Log::AddSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
-  Audio::Init();
-  Log::RemoveSink(sink);
+  Audio::Init();  // opens on a thread: the line comes once the opening is over
   EXPECT_TRUE(Audio::IsSilent());
+  Log::RemoveSink(sink);
   EXPECT_EQ(lines.size(), 1u);
   if (before)
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
