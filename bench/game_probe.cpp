@@ -9,11 +9,17 @@
 //   parse   the content parse, ms per MB
 //   window-first  in a real window, as main runs the game (sound as it ships): the first frame
 //   window-still  in a real window, the app's own loop: CPU and presents per second on the title
+//   save    the frame in which progress changes and the save is written (main and backup),
+//           beside a frame without a write and the same two files written by plain calls
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -34,6 +40,7 @@
 #include "game/content/RemoteDataReader.h"
 #include "game/app/GameScene.h"
 #include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/ParticleManager.h"
 #include "game/ui/UIManager.h"
@@ -179,6 +186,64 @@ int Arrive() {
   return 0;
 }
 
+// Writes `text` as the save store does, by plain calls: a temporary file written, flushed
+// and renamed over the old one.
+void PlainAtomicWrite(const std::string& path, const std::string& text) {
+  const std::string temp = path + ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::perror("write");
+  ::fsync(fd);
+  ::close(fd);
+  ::rename(temp.c_str(), path.c_str());
+}
+
+int Save() {
+  // The data folder on the build's disk, as a player's is on theirs.
+  const std::string data = std::string(ZK_BINARY_DIR) + "/bench-save-data";
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  double withWrite = 0, without = 0, plain = 0;
+  {
+    GameHarness harness(SampleContent(), data, 450, 800);
+    harness.FramesUntilContent();
+    harness.app().Advance(120);
+    GameManager& gm = *GameManager::Instance();
+    std::vector<double> writing, quiet, bare;
+    for (int i = 0; i < 200; ++i) {
+      // A burst of changes in one frame, as the answer screen makes: one write at its end.
+      ++gm.ReviewCount;
+      SaveManager::RequestWrite();
+      ++gm.HintCount;
+      SaveManager::RequestWrite();
+      double t0 = bench::MonotonicMs();
+      harness.app().Advance(1);
+      writing.push_back(bench::MonotonicMs() - t0);
+      t0 = bench::MonotonicMs();
+      harness.app().Advance(1);
+      quiet.push_back(bench::MonotonicMs() - t0);
+    }
+    std::ifstream in(data + "/save.json", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (int i = 0; i < 200; ++i) {
+      double t0 = bench::MonotonicMs();
+      PlainAtomicWrite(data + "/plain.json", text);
+      PlainAtomicWrite(data + "/plain_backup.json", text);
+      bare.push_back(bench::MonotonicMs() - t0);
+    }
+    withWrite = bench::Percentile(writing, 0.5);
+    without = bench::Percentile(quiet, 0.5);
+    plain = bench::Percentile(bare, 0.5);
+    bench::Print("save_frame_p99_ms", bench::Percentile(writing, 0.99));
+    bench::Print("save_bytes", static_cast<double>(text.size()));
+  }
+  bench::Print("save_frame_ms", withWrite);
+  bench::Print("save_quiet_frame_ms", without);
+  bench::Print("save_plain_write_ms", plain);
+  std::filesystem::remove_all(data);
+  return 0;
+}
+
 // The game as main runs it in a window: the device's sound (as the game ships), the window's
 // renderer, the app's own loop. `first`: until the first frame is presented; otherwise three
 // seconds on the title after content is in, nothing moving, with the CPU the process used.
@@ -248,5 +313,6 @@ int Parse() { return bench::ReportParse(bench::kLargeDocumentCases, [](const std
 
 int main(int argc, char** argv) {
   Log::SetEcho(false);
+  if (argc > 1 && std::strcmp(argv[1], "save") == 0) return Save();
   return bench::RunProbe(argc, argv, {Title, Memory, Busy, Still, Arrive, Parse, Window});
 }

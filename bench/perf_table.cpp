@@ -99,7 +99,8 @@ struct Job {
   std::string name;
   std::vector<std::string> args;
   Env env;
-  bool window = false;  // needs a display
+  bool window = false;    // needs a display
+  bool gameOnly = false;  // the bare figure is measured by the game's probe itself
 };
 
 // Median, lowest and highest of a figure over the rounds.
@@ -157,6 +158,7 @@ Results Measure(const std::string& dir, int rounds, bool display) {
       {"window", {"window-first"}, Sound(dir, false), true},
       {"window_sound", {"window-first"}, Sound(dir, true), true},
       {"window_still", {"window-still"}, Sound(dir, false), true},
+      {"save", {"save"}, {}, false, true},
   };
   Results results;
   for (int round = 0; round < rounds; ++round)
@@ -166,6 +168,7 @@ Results Measure(const std::string& dir, int rounds, bool display) {
       const char* sides[2] = {"game", "bare"};
       if (round % 2) std::swap(sides[0], sides[1]);
       for (const char* side : sides) {
+        if (job.gameOnly && std::strcmp(side, "bare") == 0) continue;
         std::fprintf(stderr, "round %d: %s %s\n", round + 1, side, job.name.c_str());
         std::string program = dir + (std::strcmp(side, "game") == 0 ? "/game_probe" : "/bare_sdl");
         for (auto& [key, value] : Run(program, job.args, job.env)) results.At(side, job.name, key).push_back(value);
@@ -292,6 +295,14 @@ int main(int argc, char** argv) {
   Stat s = Of(scale);
   std::printf("| busy frame 540×960 against 750×1334 (game), per round | %.2f× (%.2f–%.2f) | — | — | ≤ 0.7× | %s |\n",
               s.median, s.min, s.max, s.median <= 0.7 ? "met" : "**not met**");
+  const double saveFrame = r.Side("game", "save", "save_frame_ms").median;
+  const double savePlain = r.Side("game", "save", "save_plain_write_ms").median;
+  std::printf("| save write during play (the frame that writes %.0f bytes to both files; beside it: the two files "
+              "written by plain calls) | %.1f ms | %.1f ms | %.2f× | ≤ plain + 1 ms | %s |\n",
+              r.Side("game", "save", "save_bytes").median, saveFrame, savePlain,
+              savePlain > 0 ? saveFrame / savePlain : 0.0, saveFrame <= savePlain + 1 ? "met" : "**not met**");
+  std::printf("| … p99; a frame without a write | %.1f ms; %.1f ms | — | — | — | |\n",
+              r.Side("game", "save", "save_frame_p99_ms").median, r.Side("game", "save", "save_quiet_frame_ms").median);
 
   std::time_t now = std::time(nullptr);
   char date[32];

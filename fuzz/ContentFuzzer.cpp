@@ -22,7 +22,16 @@ void ReadAsTheScreensDo(const RemoteData& remote) {
   for (const Data& d : RemoteDataBlocks::GetData(remote)) {
     ContentPicture::ResourcePath(ContentPicture::STAGE_FOLDER, d.Illust);
     ContentPicture::ResourcePath(ContentPicture::STAGE_FOLDER, d.IllustSub);
+    // The case's next id, as the screens build event names and keys from it.
+    volatile int32_t nextCase = d.StageId + 1;
+    (void)nextCase;
     for (const Section& s : d.Section) {
+      // The answer rectangle's edges as the play and answer screens work them out (signed
+      // overflow under UBSan if acceptance let a number through unbounded).
+      volatile int32_t edges = (s.AnswerX - s.AnswerW / 2) + (s.AnswerX + s.AnswerW / 2) +
+                               (s.AnswerY - s.AnswerH / 2) + (s.AnswerY + s.AnswerH) + (1334 - s.AnswerY) +
+                               (s.SectionID + 1);
+      (void)edges;
       ContentPicture::ResourcePath(ContentPicture::STAGE_FOLDER, ContentPicture::PlayPicture(d, s));
       ContentPicture::ResourcePath(ContentPicture::ANSWER_FOLDER, s.AnswerImage);
       ContentPicture::ResourcePath(ContentPicture::QUESTION_FOLDER, s.QuestionImage);

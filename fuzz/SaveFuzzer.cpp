@@ -1,7 +1,8 @@
 // The save file ("save.json") as a new run finds it, with a whole backup beside it: the
 // store's read, the sound manager's entry (loaded at creation), a trip to the background
 // before the progress is loaded (the entry read goes back as it was read), the game
-// manager's load of its records, a second trip. What the game wrote must read back.
+// manager's load of its records, the first steps of play from the numbers read, a second
+// trip. What the game wrote must read back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -45,6 +46,23 @@ void ExpectReadable(const std::string& file, const std::string& before) {
   std::optional<nlohmann::json> back = JSON::Parse(text.str());
   if (!back || !back->is_object()) std::abort();
 }
+// What play does with the numbers read: the title's start button at the continue point,
+// the answer screen's steps (the frontier, the next section or case, the clear), a review
+// counted at the play screen and a hint at the hint dialog. Under UBSan any of these on a
+// number the load let through unbounded is a signed overflow.
+void PlayOnFromTheContinuePoint(GameManager& game) {
+  game.SelectStageNumber = game.LastCompletedLevel;
+  game.CurrentSection = game.LastCompletedSection;
+  game.SelectStageName = std::to_string(game.SelectStageNumber + 1);
+  if (game.LastCompletedLevel == game.SelectStageNumber && game.LastCompletedSection == game.CurrentSection)
+    ++game.LastCompletedSection;
+  ++game.CurrentSection;
+  ++game.SelectStageNumber;
+  game.LevelCompleted(game.SelectStageNumber - 1);
+  ++game.ReviewCount;
+  ++game.HintCount;
+  ++game.KeyCount;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -75,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Background(scene);
   ExpectReadable("save.json", input);
   game->LoadOrCreateProgress();
+  PlayOnFromTheContinuePoint(*game);
   Background(scene);
   ExpectReadable("save.json", input);
   ExpectReadable("save_backup.json", kWholeSave);

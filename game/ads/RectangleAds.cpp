@@ -9,8 +9,24 @@ void Show() {
   if (auto* m = M::Instance()) m->ShowRectangle();
 }
 
+template <class M>
+void HideIfShown() {
+  if (auto* m = M::Instance(); m && m->IsShown()) m->HideRectangle();
+}
+
+// A screen shows the slot it drew and no other: a rectangle still up from the screen
+// before (the missed screen's stays on into the retry screen) or from the miss screen's
+// early trap slot 0 sits in the same place, and the older view can be drawn over the new
+// one. The other slots of the same kind are hidden first, the drawn one is left as it is.
 template <class M0, class M1, class M2, class M3, class M4>
 void ShowOf(int slot, int adgType) {
+  if (slot != 0) HideIfShown<M0>();
+  if (slot != 1) HideIfShown<M1>();
+  if (slot != 2) HideIfShown<M2>();
+  if (slot != 3) HideIfShown<M3>();
+  if (slot != 4) HideIfShown<M4>();
+  if (slot >= 0 && slot <= 4)
+    if (auto* adg = AdgRectangleManager::Instance()) adg->HideADGRectangle();
   switch (slot) {
     case 0: Show<M0>(); break;
     case 1: Show<M1>(); break;

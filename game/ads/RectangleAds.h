@@ -1,8 +1,8 @@
 #pragma once
 
 // How a screen shows a drawn rectangle ad: the draw, recorded in GameManager, then the
-// drawn slot's manager (slot 5: the second network, bottom or centred). A slot whose ad
-// has not loaded shows nothing. Used by the result screens, the questionnaire and the
+// drawn slot's manager (slot 5: the second network, bottom or centred), after hiding any
+// other slot of the same kind still on screen. A slot whose ad has not loaded shows nothing. Used by the result screens, the questionnaire and the
 // trap sequence.
 class RectangleAds {
  public:

@@ -42,6 +42,8 @@ class RectangleSlotManager : public SingletonComponent<Self> {
     rectangleView->Hide();
     ReloadRectangle();
   }
+  // Whether a screen has shown the view and not hidden it since.
+  bool IsShown() const { return _meantToShow; }
   void ReloadRectangle() {
     if (rectangleView) rectangleView->LoadAd(AdRequest::Default());
   }

@@ -6,8 +6,8 @@
 #include "game/content/Section.h"
 
 // One case of the case list. Its position in the list is the case index the game uses;
-// StageId (1 for the first case) must agree with it, because progress records are created
-// under StageId - 1 and looked up by index.
+// StageId (1 for the first case) names the case's progress record, which follows the case
+// when the list changes.
 struct Data {
   int32_t StageId = 0;
   std::string StageName;

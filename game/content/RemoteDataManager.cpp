@@ -12,6 +12,7 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/ProgramFolders.h"
 #include "engine/scene/BackgroundJob.h"
+#include "game/content/ContentBounds.h"
 #include "game/content/RemoteDataBlocks.h"
 #include "game/content/RemoteDataReader.h"
 #include "game/core/EditorSettingData.h"
@@ -64,6 +65,14 @@ Routine RemoteDataManager::Download(std::string sURL) {
     Log::Info("### RemoteDataManager: download of " + sURL + " failed");
     co_return;
   }
+  // Only a 2xx answer carries the document: an error page or a proxy's JSON under 404, 500
+  // or 503 is a failed download, and so is a redirect that led nowhere (0 is a local file,
+  // which has no status). The transfer itself worked: no transport error is logged.
+  if (const int status = request->status(); status != 0 && (status < 200 || status > 299)) {
+    Log::Error("### RemoteDataManager: download of " + sURL + " failed with HTTP status " + std::to_string(status) +
+               "; the answer was not accepted as content");
+    co_return;
+  }
   // A large document takes longer to repair and parse than a frame lasts: that is done on a
   // thread of its own, which reads the finished request (kept alive here until then); the
   // result is logged, judged and stored back here, on the main thread, where every reader is.
@@ -113,6 +122,7 @@ std::shared_ptr<RemoteData> RemoteDataManager::ParseMsgData(const std::string& j
 }
 
 void RemoteDataManager::AcceptMsgData(std::shared_ptr<RemoteData> parsed) {
+  if (parsed) ContentBounds::Apply(*parsed);
   bool acceptable = parsed && RemoteDataBlocks::IsAcceptable(*parsed);
   // Once a document has been accepted, screens read it at any time: a retry that brings
   // back something unusable must not take it away from under them.

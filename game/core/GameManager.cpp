@@ -154,5 +154,6 @@ void GameManager::SetDebugMode() {
     record->status = static_cast<int32_t>(StageStatus::Open);
     levelSaveDatas.Set(key, record);
   }
+  SaveManager::RequestWrite();
   if (auto* s = SoundManager::Instance()) s->Play("btn_click");
 }

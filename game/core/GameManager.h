@@ -104,8 +104,9 @@ class GameManager : public SingletonComponent<GameManager>, public ISaveable {
   std::string SaveId() const override { return "game_manager"; }
   // Copies KeyCount into NumCoins and builds the entry; writes nothing.
   SaveDictionary Save() override;
-  // Reads the saved entry into the properties and the records, or recreates the records
-  // when the content has more cases than were saved; false when nothing was saved.
+  // Reads the saved entry into the properties and the records, matched to the cases by
+  // stageId (new cases get new records, records of absent cases are kept for the file);
+  // false when nothing was saved.
   bool LoadSave();
   // Until the progress has been loaded or created in this run there is nothing to save:
   // the save store keeps the entry it read.
@@ -132,7 +133,20 @@ class GameManager : public SingletonComponent<GameManager>, public ISaveable {
   void Update() override;
 
  private:
+  struct SavedRecord {
+    int32_t key;  // the saved level number (the case's index when it was saved)
+    std::shared_ptr<LevelSaveData> record;
+  };
   // Selection and continue point back to the first section of the first case.
   void ResetSelection();
+  // Saved counters outside 0 to 10^9 read as the nearest bound (logged).
+  void BoundCounters();
+  // One record per case of the content, the saved one of its stageId where there is one;
+  // the saved records of other stageIds are kept for the next write.
+  void MergeRecords(const std::vector<SavedRecord>& saved);
+  // A continue point outside the content moves to its last case (logged).
+  void ClampContinuePoint();
+  // Saved records whose stageId no case of this content has, written back after the others.
+  std::vector<std::shared_ptr<LevelSaveData>> _keptRecords;
   bool _progressReady = false;
 };

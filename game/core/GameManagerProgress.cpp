@@ -14,6 +14,9 @@ namespace {
 
 // Clearing a case opens the next one only below this index.
 constexpr int32_t kUnlockLimit = 30;
+// The highest a saved counter is read as: far above what play reaches, far enough below
+// the 32-bit limit that counting on from it cannot overflow.
+constexpr int32_t kCountLimit = 1000000000;
 
 const std::vector<Data>& Cases() {
   static const std::vector<Data> none;
@@ -110,6 +113,13 @@ SaveDictionary GameManager::Save() {
     records.push_back(SaveDictionary{
         {"level_number", key}, {"stage_id", r->stageId}, {"status", r->status}, {"hint", r->hints}});
   }
+  // Records of cases the content no longer has follow, numbered past every case index.
+  int64_t number = levelSaveDatas.keys().empty()
+                       ? 0
+                       : int64_t{*std::max_element(levelSaveDatas.keys().begin(), levelSaveDatas.keys().end())} + 1;
+  for (const std::shared_ptr<LevelSaveData>& r : _keptRecords)
+    records.push_back(SaveDictionary{
+        {"level_number", number++}, {"stage_id", r->stageId}, {"status", r->status}, {"hint", r->hints}});
   return SaveDictionary{{"last_level_completed", LastCompletedLevel},
                         {"last_section_completed", LastCompletedSection},
                         {"is_bgm", IsBGM},
@@ -141,10 +151,11 @@ bool GameManager::LoadSave() {
   Class = SaveNode::GetInt(e, "class");
   IsBGM = SaveNode::GetBool(e, "is_bgm");
   Tutorial = SaveNode::GetBool(e, "tutorial");
+  BoundCounters();
 
-  // The records are rebuilt from the entry, so that the list's index stays the case's.
-  levelSaveDatas.Clear();
-  levelSaveDataList.clear();
+  // The records are matched to the cases by stageId, whatever order and number the file
+  // has them in: a content update that adds, removes or reorders cases resets nothing.
+
   std::vector<const nlohmann::json*> items;
   for (const nlohmann::json& item : SaveNode::GetArray(e, "level_save_data")) {
     if (item.is_object())
@@ -153,6 +164,7 @@ bool GameManager::LoadSave() {
       Log::Warning("GameManager: a saved progress record is not an object; skipped");
   }
   const std::vector<int32_t> keys = RecordKeys(items);
+  std::vector<SavedRecord> saved;
   for (size_t i = 0; i < items.size(); ++i) {
     const nlohmann::json& item = *items[i];
     auto r = NewRecord();
@@ -164,16 +176,115 @@ bool GameManager::LoadSave() {
     }
     // A record without its hint text keeps four closed flags: the hint dialog indexes them.
     if (item.contains("hint") && item["hint"].is_string()) r->hints = item["hint"].get<std::string>();
-    levelSaveDatas.Set(keys[i], r);
-    levelSaveDataList.push_back(r);
+    saved.push_back({keys[i], std::move(r)});
   }
-  if (levelSaveDataList.size() >= Cases().size()) return true;
-
-  Log::Info("セーブデータを再作成");
-  levelSaveDataList.clear();
-  CreateLevelSaveData();
-  ResetSelection();
+  MergeRecords(saved);
   return true;
+}
+
+void GameManager::BoundCounters() {
+  // Counters only ever count up from 0; one read at the top of the 32-bit range would
+  // overflow at its next step.
+  for (auto [name, value] : {std::pair<const char*, int32_t*>{"hint_count", &HintCount},
+                             {"review_count", &ReviewCount},
+                             {"num_coins", &NumCoins},
+                             {"class", &Class}}) {
+    if (*value >= 0 && *value <= kCountLimit) continue;
+    const int32_t bounded = *value < 0 ? 0 : kCountLimit;
+    Log::Warning(std::string("GameManager: saved \"") + name + "\" " + std::to_string(*value) + " is outside 0.." +
+                 std::to_string(kCountLimit) + "; read as " + std::to_string(bounded));
+    *value = bounded;
+  }
+  KeyCount = NumCoins;
+}
+
+void GameManager::MergeRecords(const std::vector<SavedRecord>& saved) {
+  const std::vector<Data>& cases = Cases();
+  levelSaveDatas.Clear();
+  levelSaveDataList.clear();
+  _keptRecords.clear();
+  // The saved records of each stageId, in file order: a case takes the first one not yet
+  // taken, so a file that names one stageId twice loses neither record.
+  std::map<int32_t, std::vector<size_t>> byStage;
+  for (size_t i = 0; i < saved.size(); ++i) byStage[saved[i].record->stageId].push_back(i);
+  std::vector<bool> taken(saved.size(), false);
+  std::map<int32_t, int32_t> indexOfSavedKey;  // the saved case index -> the case's index now
+  size_t fresh = 0;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const int32_t index = static_cast<int32_t>(i);
+    std::shared_ptr<LevelSaveData> record;
+    auto candidates = byStage.find(cases[i].StageId);
+    if (candidates != byStage.end())
+      for (size_t j : candidates->second)
+        if (!taken[j]) {
+          taken[j] = true;
+          record = saved[j].record;
+          indexOfSavedKey.emplace(saved[j].key, index);
+          break;
+        }
+    if (!record) {
+      // A case the save does not know: open when it comes first or after a cleared case
+      // (within the cases clearing opens), as clearing the case before it would leave it;
+      // locked otherwise.
+      record = NewRecord();
+      record->stageId = cases[i].StageId;
+      const bool open = i == 0 || (index < kUnlockLimit && IsClear(levelSaveDataList.back()));
+      record->status = static_cast<int32_t>(open ? StageStatus::Open : StageStatus::Lock);
+      ++fresh;
+    }
+    levelSaveDatas.Set(index, record);
+    levelSaveDataList.push_back(record);
+  }
+  size_t dropped = 0;
+  for (size_t j = 0; j < saved.size(); ++j) {
+    if (taken[j]) continue;
+    // A record made on demand for no case holds no progress; every other one waits in
+    // the file for its case to come back.
+    const LevelSaveData& r = *saved[j].record;
+    if (r.status == static_cast<int32_t>(StageStatus::None) && r.hints.find('1') == std::string::npos) {
+      ++dropped;
+      continue;
+    }
+    _keptRecords.push_back(saved[j].record);
+  }
+  if (fresh || !_keptRecords.empty() || dropped || saved.size() != cases.size())
+    Log::Info("GameManager: " + std::to_string(saved.size()) + " saved progress record(s) matched by stageId to " +
+              std::to_string(cases.size()) + " case(s): " + std::to_string(cases.size() - fresh) + " kept, " +
+              std::to_string(fresh) + " new, " + std::to_string(_keptRecords.size()) +
+              " kept for cases not in the content, " + std::to_string(dropped) + " empty dropped");
+
+  // The continue point names a case by its index in the saved order: it follows its case.
+  auto moved = indexOfSavedKey.find(LastCompletedLevel);
+  if (moved != indexOfSavedKey.end() && moved->second != LastCompletedLevel) {
+    Log::Info("GameManager: the continue point's case moved from index " + std::to_string(LastCompletedLevel) +
+              " to " + std::to_string(moved->second));
+    LastCompletedLevel = moved->second;
+  }
+  ClampContinuePoint();
+}
+
+void GameManager::ClampContinuePoint() {
+  const std::vector<Data>& cases = Cases();
+  if (cases.empty()) return;
+  const int32_t last = static_cast<int32_t>(cases.size()) - 1;
+  if (LastCompletedLevel < 0 || LastCompletedLevel > last) {
+    const int32_t bounded = LastCompletedLevel < 0 ? 0 : last;
+    Log::Warning("GameManager: the saved continue point, case " + std::to_string(LastCompletedLevel) +
+                 ", is not in the content's " + std::to_string(cases.size()) + " cases; continuing at case " +
+                 std::to_string(bounded));
+    LastCompletedLevel = bounded;
+    LastCompletedSection = 0;
+  }
+  const int32_t sections = static_cast<int32_t>(cases[static_cast<size_t>(LastCompletedLevel)].Section.size());
+  // Equal to the section count is the frontier after the case's last section; below 0 or
+  // beyond it names no section (a damaged file): the case starts from its first section.
+  if (LastCompletedSection < 0 || LastCompletedSection > sections) {
+    const int32_t bounded = 0;
+    Log::Warning("GameManager: the saved continue point, section " + std::to_string(LastCompletedSection) +
+                 " of case " + std::to_string(LastCompletedLevel) + ", is not in the case's " +
+                 std::to_string(sections) + " sections; continuing at section " + std::to_string(bounded));
+    LastCompletedSection = bounded;
+  }
 }
 
 bool GameManager::IsWholeEntry(const nlohmann::json& entry, std::string& why) const {
@@ -188,6 +299,9 @@ bool GameManager::IsWholeEntry(const nlohmann::json& entry, std::string& why) co
     if (!entry.contains(key) || !entry[key].is_boolean()) return broken(std::string("\"") + key + "\" is not a boolean");
   auto list = entry.find("level_save_data");
   if (list == entry.end() || !list->is_array()) return broken("\"level_save_data\" is not a list");
+  // The game writes one record per case: an empty list is a damaged entry, not a player
+  // without progress, and must not win over a backup that has the records.
+  if (list->empty()) return broken("\"level_save_data\" holds no record");
   std::set<int32_t> numbers;
   for (size_t i = 0; i < list->size(); ++i) {
     const nlohmann::json& r = (*list)[i];
@@ -205,11 +319,14 @@ bool GameManager::IsWholeEntry(const nlohmann::json& entry, std::string& why) co
 }
 
 void GameManager::CreateLevelSaveData() {
+  int32_t index = 0;
   for (const Data& d : Cases()) {
     auto r = NewRecord();
     r->stageId = d.StageId;
     r->status = static_cast<int32_t>(d.StageId == 1 ? StageStatus::Open : StageStatus::Lock);
-    levelSaveDatas.Set(d.StageId - 1, r);
+    // Keyed by the case's index, which is what every reader looks it up by (for cases
+    // numbered 1 to n in order that is StageId - 1).
+    levelSaveDatas.Set(index++, r);
     levelSaveDataList.push_back(r);
   }
   Log::Info("CreateLevelSaveData");
@@ -245,6 +362,7 @@ bool GameManager::LevelCompleted(int32_t levelNumber) {
     PlaceInList(levelSaveDataList, levelNumber, cleared);
   }
 
+  SaveManager::RequestWrite();
   const int32_t next = levelNumber + 1;
   SelectStageNumber = next;
   SelectStageName = std::to_string(next);

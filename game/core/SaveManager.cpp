@@ -1,7 +1,10 @@
 #include "game/core/SaveManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <ctime>
+#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -116,11 +119,26 @@ void SaveManager::Start() {
   Log::Info("Save Backup file path: " + SaveBackupFilePath());
 }
 
-void SaveManager::OnApplicationPause(bool paused) {
-  if (paused) Save();
+void SaveManager::RequestWrite() {
+  if (SaveManager* m = InstanceOrNull()) m->_writePending = true;
 }
 
-void SaveManager::OnApplicationQuit() { Save(); }
+void SaveManager::LateUpdate() {
+  if (!_writePending) return;
+  _writePending = false;
+  Save();
+}
+
+void SaveManager::OnApplicationPause(bool paused) {
+  if (!paused) return;
+  _writePending = false;
+  Save();
+}
+
+void SaveManager::OnApplicationQuit() {
+  _writePending = false;
+  Save();
+}
 
 bool SaveManager::Save() {
   SaveDictionary root;
@@ -167,6 +185,7 @@ bool SaveManager::Save() {
   }
   // The backup is written even when the save file cannot be: it is the copy the reader
   // falls back to, so the run's progress still reaches the disk.
+  SetAsideIfDamaged(path);
   SafeFile::Result main = SafeFile::WriteAtomically(path, *text);
   if (!main.ok)
     Log::Error("Save file not written (previous file kept; writing the backup): " + main.error);
@@ -174,6 +193,7 @@ bool SaveManager::Save() {
     Log::Warning("Save file written, but " + main.warning);
 
   const std::string backup = SaveBackupFilePath();
+  SetAsideIfDamaged(backup);
   SafeFile::Result second = SafeFile::WriteAtomically(backup, *text);
   if (!second.ok) {
     Log::Error("Save backup file not written (previous backup kept): " + second.error);
@@ -210,11 +230,13 @@ bool SaveManager::ReadSaveFile() {
   std::string why;
   std::string used = mainPath;
   FileState mainState = ParseFile(mainPath, parsed, why);
+  Examined(mainPath, mainState);
   _loadedFromBackup = mainState != FileState::Parsed;
   if (_loadedFromBackup) {
     const std::string backupPath = SaveBackupFilePath();
     std::string backupWhy;
     FileState backupState = ParseFile(backupPath, parsed, backupWhy);
+    Examined(backupPath, backupState);
     if (backupState != FileState::Parsed) {
       // No usable file: the callers build their defaults; the next load tries again.
       if (mainState == FileState::Missing && backupState == FileState::Missing)
@@ -242,8 +264,66 @@ const nlohmann::json* SaveManager::BackupSave() {
     _backupTried = true;
     nlohmann::json parsed;
     std::string why;
-    if (ParseFile(SaveBackupFilePath(), parsed, why) == FileState::Parsed)
-      _backupSave = std::make_unique<nlohmann::json>(std::move(parsed));
+    FileState state = ParseFile(SaveBackupFilePath(), parsed, why);
+    Examined(SaveBackupFilePath(), state);
+    if (state == FileState::Parsed) _backupSave = std::make_unique<nlohmann::json>(std::move(parsed));
   }
   return _backupSave.get();
+}
+
+void SaveManager::Examined(const std::string& path, FileState state) {
+  if (!_examined.insert(path).second) return;
+  std::error_code ec;
+  // Only a regular file holds data to recover; a folder or a device in its place is not
+  // moved (the write then fails and says so).
+  if (state == FileState::Unusable && std::filesystem::is_regular_file(path, ec)) _damaged.insert(path);
+}
+
+void SaveManager::SetAsideIfDamaged(const std::string& path) {
+  if (!_examined.count(path)) {
+    // Not read in this run (every object had its own entry): look before writing over it.
+    nlohmann::json ignored;
+    std::string why;
+    Examined(path, ParseFile(path, ignored, why));
+  }
+  if (!_damaged.erase(path)) return;
+  namespace fs = std::filesystem;
+  const fs::path file(path);
+  const std::string stem = file.stem().string() + ".damaged-";
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+  fs::path aside;
+  std::error_code ec;
+  for (int n = 0; n < 100; ++n) {
+    aside = file.parent_path() / (stem + stamp + (n ? "-" + std::to_string(n) : "") + ".json");
+    if (!fs::exists(aside, ec)) break;
+  }
+  // A second name for the same file: the old one stays in place until the write's rename
+  // replaces it, so a write that fails (a full disk) still leaves it where it was.
+  fs::create_hard_link(file, aside, ec);
+  if (ec) {
+    ec.clear();
+    fs::copy_file(file, aside, ec);
+  }
+  if (ec) {
+    Log::Error("Save file " + path + " could not be read and could not be kept aside (" + ec.message() +
+               "); it is written over");
+    return;
+  }
+  Log::Warning("Save file " + path + " could not be read; set aside as " + aside.string() +
+               " before the new save is written over it");
+  // The newest few stay: the names sort by their time.
+  std::vector<fs::path> kept;
+  for (const fs::directory_entry& e : fs::directory_iterator(file.parent_path(), ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind(stem, 0) == 0 && e.path().extension() == ".json") kept.push_back(e.path());
+  }
+  std::sort(kept.begin(), kept.end());
+  for (size_t i = 0; i + kDamagedKept < kept.size(); ++i) {
+    fs::remove(kept[i], ec);
+    Log::Info("Save file: removed the old damaged copy " + kept[i].string());
+  }
 }

@@ -10,9 +10,9 @@
 #include "engine/scene/SingletonComponent.h"
 #include "game/core/ISaveable.h"
 
-// The save file store. Saveable objects register here; when the app goes to the
-// background and at teardown it asks each for its entry and writes them all, keyed by
-// save id, to the save file and then to its backup. The file is parsed once per run, on
+// The save file store. Saveable objects register here; when the player's data changes
+// (RequestWrite), when the app goes to the background and at teardown it asks each for its
+// entry and writes them all, keyed by save id, to the save file and then to its backup. The file is parsed once per run, on
 // the first load request, and each object is handed its own entry from that parse. The
 // backup is read when the save file cannot be, and when an object's entry in the save file
 // is missing or damaged while the backup's is whole.
@@ -31,6 +31,12 @@ class SaveManager : public SingletonComponent<SaveManager> {
   static std::string SaveFilePath();
   static std::string SaveBackupFilePath();
 
+  // The player's data changed: the files are written at the end of this frame, once for
+  // every change made in it, so a crash or kill later loses none of it. No effect without
+  // a store.
+  static void RequestWrite();
+  bool WritePending() const { return _writePending; }
+
   // Called by ISaveable's destructor: a dead object must not be asked for its entry.
   static void Forget(const ISaveable* saveable);
 
@@ -45,6 +51,7 @@ class SaveManager : public SingletonComponent<SaveManager> {
   void Start() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
+  void LateUpdate() override;
 
  private:
   bool Save();
@@ -54,6 +61,11 @@ class SaveManager : public SingletonComponent<SaveManager> {
   enum class FileState { Parsed, Missing, Unusable };
   // Parses one file into `out`; the reason goes to `why` when it is not Parsed.
   static FileState ParseFile(const std::string& path, nlohmann::json& out, std::string& why);
+  // Notes what a read found in a file, for SetAsideIfDamaged.
+  void Examined(const std::string& path, FileState state);
+  // A file that could not be read is kept as <name>.damaged-<UTC time>.json before it is
+  // written over, so that its data can still be recovered by hand; the newest few stay.
+  void SetAsideIfDamaged(const std::string& path);
 
   std::vector<ISaveable*> saveables;
   std::unique_ptr<nlohmann::json> loadedSave;  // null until a read succeeds
@@ -61,4 +73,11 @@ class SaveManager : public SingletonComponent<SaveManager> {
   std::unique_ptr<nlohmann::json> _backupSave;
   bool _backupTried = false;
   std::set<std::string> _recovered;  // ids whose entry came from the backup (logged once)
+  bool _writePending = false;
+  std::set<std::string> _examined;  // files whose state is known in this run
+  std::set<std::string> _damaged;   // of those, the unreadable ones not set aside yet
+
+ public:
+  // Damaged files kept aside per file name; older ones are deleted.
+  static constexpr size_t kDamagedKept = 3;
 };

@@ -11,6 +11,7 @@
 #include "game/content/RemoteDataManager.h"
 #include "game/core/EditorSettingData.h"
 #include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
 #include "game/dialogs/CurrentSection.h"
 #include "game/dialogs/ReviewDialog.h"
 #include "game/ui/UIManager.h"
@@ -122,6 +123,7 @@ void HintDialog::QuestionnairePath() {
     if (auto* ui = UIManager::Instance()) ui->ShowDialog("QandADialog");
     if (auto* ads = MaxAdManager::Instance()) ads->HideBanner();
     if (auto* gm = GameManager::Instance()) ++gm->HintCount;
+    SaveManager::RequestWrite();
     StartCoroutine(preOpenHint());
   });
 }
@@ -174,6 +176,7 @@ void HintDialog::OpneHint() {
   }
   gm->GetLevelSaveData(gm->SelectStageNumber)->hints = joined;
   gm->Save();
+  SaveManager::RequestWrite();  // the hint flag and the hint count
   gm->SendAnalyticsEvent(eventName);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/RemoteDataManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
 #include "game/dialogs/HintDialog.h"
 #include "game/ui/UIManager.h"
 
@@ -40,6 +41,7 @@ void ReviewDialog::Review(bool forHint) {
   if (forHint) ++gm->HintCount;
   gm->IsReviewDone = true;
   gm->Save();
+  SaveManager::RequestWrite();
   Hide();
 }
 

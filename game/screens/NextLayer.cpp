@@ -18,6 +18,7 @@
 #include "game/content/Status.h"
 #include "game/core/EditorSettingData.h"
 #include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
 #include "game/screens/PlayLayer.h"
 #include "game/content/ContentPictures.h"
 #include "game/screens/ResultScreen.h"
@@ -178,6 +179,7 @@ void NextLayer::Initialize() {
     PlayerPrefs::Save();
   }
   gm->Save();
+  SaveManager::RequestWrite();  // the section solved reaches the disk now, not at the next trip to the background
 
   ++gm->InterstitialCount;
   if (gm->InterstitialCount >= status.InterstitialCount) {
@@ -213,6 +215,7 @@ void NextLayer::OnPointerClickBtnNext() {
     gm->LastCompletedSection = 0;
     gm->SelectStageNumber = 0;
     gm->SelectStageName = "0";
+    SaveManager::RequestWrite();
     if (auto* layers = LayerManager::Instance()) layers->ChangeLayer("StageSelectLayer", true);
     return;
   }

@@ -19,6 +19,7 @@
 #include "game/content/RemoteDataManager.h"
 #include "game/core/EditorSettingData.h"
 #include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
 #include "game/dialogs/ReviewDialog.h"
 #include "game/screens/AnswerOverlay.h"
 #include "game/screens/PlayTitleLayer.h"
@@ -179,6 +180,7 @@ void PlayLayer::Initialize() {
   gm->HideRectangle();
   gm->HideTrapRectangle();
   ++gm->ReviewCount;
+  SaveManager::RequestWrite();
 
   auto record = gm->GetPlayData();
   const Data* data = CaseData();
@@ -535,6 +537,7 @@ void PlayLayer::OnPointerBtnNo() {
 void PlayLayer::OnPointerBtnTutorialClose() {
   SetActive(_tutorialDialog, false);
   if (auto* gm = GameManager::Instance()) gm->IsTutorialPlayed = true;
+  SaveManager::RequestWrite();
 }
 
 void PlayLayer::FlickRightCallback() {

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
 #include "game/screens/PlayEntry.h"
 #include "game/ui/SoundManager.h"
 
@@ -55,6 +56,7 @@ void TutorialLayer::OnPointerUpBtnNext() {
   if (!gm) return;
   gm->Tutorial = true;
   gm->Save();
+  SaveManager::RequestWrite();
   if (auto* s = SoundManager::Instance()) s->Play("btn_click");
   ++touchCount;
   if (touchCount < static_cast<int>(arr.size())) {
@@ -63,5 +65,6 @@ void TutorialLayer::OnPointerUpBtnNext() {
   }
   gm->IsTutorialPlayed = true;
   gm->Save();
+  SaveManager::RequestWrite();
   PlayEntry::Start(*this);
 }

@@ -135,6 +135,7 @@ void SoundManager::SetSoundTypeOnOff(SoundType type, bool isOn) {
   bool& on = Switch(type);
   if (on == isOn) return;
   on = isOn;
+  SaveManager::RequestWrite();  // the switches are saved
   if (isOn)
     PlayAtStart(type);
   else

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/core/SaveNode.h"
 #include "tests/core/SaveStoreFixture.h"
@@ -242,3 +244,48 @@ TEST(SaveManagerCases, AFullDiskAtAnyStepKeepsWholeFilesAndTheNextWriteSucceeds)
 }
 
 }  // namespace
+
+// A save file that cannot be read, with no backup to fall back to, is not lost to the next
+// write: it is set aside under a name of its own first, and the log names it.
+TEST(SaveManagerCases, AnUnreadableFileIsSetAsideBeforeTheNextWrite) {
+  struct Case {
+    const char* name;
+    std::string main;
+  };
+  const Case cases[] = {
+      {"NUL byte", std::string("{\"game_manager\":{\"hint_count\":3}}\0", 34)},
+      {"invalid UTF-8", "{\"game_manager\":{\"a\":\"\xff\"}}"},
+      {"over the size limit", "{\"a\":\"" + std::string(SaveManager::kMaxFileBytes, 'x') + "\"}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveStoreRun run;
+    TempDataDir::Write(run.MainFile(), c.main);
+    run.Boot();
+    EXPECT_EQ(run.store->LoadSave(&run.game), nullptr);
+    run.Background();
+    std::vector<std::string> aside;
+    for (const auto& e : std::filesystem::directory_iterator(run.dir.path))
+      if (e.path().filename().string().rfind("save.damaged-", 0) == 0) aside.push_back(e.path().string());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(TempDataDir::Read(aside[0]) == c.main);
+    EXPECT_TRUE(run.dir.Logged({"warning", run.MainFile(), "set aside as " + aside[0]}));
+    EXPECT_NE(TempDataDir::Read(run.MainFile()), c.main);  // the new save is in place
+  }
+}
+
+TEST(SaveManagerCases, OnlyTheNewestDamagedCopiesAreKept) {
+  SaveStoreRun run;
+  for (size_t i = 0; i < SaveManager::kDamagedKept + 2; ++i)
+    TempDataDir::Write(run.dir.File("save.damaged-2026010" + std::to_string(i) + "-000000.json"), "old");
+  TempDataDir::Write(run.MainFile(), "{");
+  run.Boot();
+  run.Background();
+  std::vector<std::string> aside;
+  for (const auto& e : std::filesystem::directory_iterator(run.dir.path))
+    if (e.path().filename().string().rfind("save.damaged-", 0) == 0) aside.push_back(e.path().filename().string());
+  std::sort(aside.begin(), aside.end());
+  ASSERT_EQ(aside.size(), SaveManager::kDamagedKept);
+  EXPECT_EQ(aside[0], "save.damaged-20260103-000000.json");
+  EXPECT_EQ(TempDataDir::Read(run.dir.File(aside.back())), "{");
+}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "game/content/RemoteDataManager.h"
 #include "tests/support/FaultyContentServer.h"
 #include "tests/support/GameHarness.h"
@@ -15,6 +17,7 @@ namespace {
 struct Fault {
   const char* name;
   const char* rule;  // body of POST /__fault for /stages.json
+  const char* logged = "";  // a line the failure must leave in the log
 };
 
 void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
@@ -22,6 +25,12 @@ void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
 class ContentFailure : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(ContentFailure, EndsWithTheOfflineDialogAndTheRetrySucceedsOnceFixed) {
+  std::vector<std::string> lines;
+  const int sink = Log::AddSink([&lines](LogLevel, const std::string& line) { lines.push_back(line); });
+  struct SinkOff {
+    int id;
+    ~SinkOff() { Log::RemoveSink(id); }
+  } sinkOff{sink};
   FaultyContentServer server(GetParam().rule);
   GameHarness game(server.url());
   bool offline = false;
@@ -34,6 +43,12 @@ TEST_P(ContentFailure, EndsWithTheOfflineDialogAndTheRetrySucceedsOnceFixed) {
   }
   ASSERT_TRUE(offline);
   EXPECT_EQ(game.State()["dialogs"], (nlohmann::json{"OffLineDialog"}));
+  if (*GetParam().logged) {
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& l) { return l.find(GetParam().logged) != std::string::npos; }),
+              lines.end())
+        << GetParam().logged;
+  }
 
   ASSERT_TRUE(server.Reset());
   game.Do({{"cmd", "call"}, {"op", "GetRemoteData"}});
@@ -51,7 +66,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"EmptyObject", R"({"path":"/stages.json","body":"{}"})"},
                       Fault{"NoStatus", R"({"path":"/stages.json","body":"{\"data_android\":[],\"status_android\":{}}"})"},
                       Fault{"SlowAnswer", R"({"path":"/stages.json","delay_ms":3000})"},
-                      Fault{"DroppedConnection", R"({"path":"/stages.json","drop_after_bytes":40})"}),
+                      Fault{"DroppedConnection", R"({"path":"/stages.json","drop_after_bytes":40})"},
+                      // An error or redirect status is no content, whatever its body holds:
+                      // the sample document itself (below 400 the server keeps it) or a
+                      // document of no cases.
+                      Fault{"ServiceUnavailableWithDocument",
+                            R"({"path":"/stages.json","status":503,"body":"{\"data\":[],\"status\":{}}"})"},
+                      Fault{"NotFoundWithDocument",
+                            R"({"path":"/stages.json","status":404,"body":"{\"data\":[],\"status\":{}}"})"},
+                      Fault{"ServerErrorWithDocument",
+                            R"({"path":"/stages.json","status":500,"body":"{\"data\":[],\"status\":{}}"})"},
+                      Fault{"RedirectWithTheDocument", R"({"path":"/stages.json","status":302})",
+                            "failed with HTTP status 302"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

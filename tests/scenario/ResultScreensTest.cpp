@@ -473,6 +473,58 @@ TEST_F(Results, ARectangleReloadThatLandsWhileTheRetryScreenShowsItsRectangleKee
   EXPECT_EQ(ShownAds(), Vec{"banner"});
 }
 
+// Gives slot `slot` (5: the second network) every draw of the normal or the trap weights.
+void DrawOnly(Status& s, int slot, bool trap) {
+  int64_t* w[] = {trap ? &s.TrapAdmobRatio1 : &s.AdmobRatio1, trap ? &s.TrapAdmobRatio2 : &s.AdmobRatio2,
+                  trap ? &s.TrapAdmobRatio3 : &s.AdmobRatio3, trap ? &s.TrapAdmobRatio4 : &s.AdmobRatio4,
+                  trap ? &s.TrapAdmobRatio5 : &s.AdmobRatio5, trap ? &s.TrapAdgRatio : &s.AdgRatio};
+  for (int k = 0; k < 6; ++k) *w[k] = k == slot ? 100 : 0;
+}
+
+// The missed screen's rectangle stays up into the retry screen until the retry screen
+// shows its own; from then on only the one it drew is on screen, whichever slots the two
+// draws gave. The sample content sets up slots 0 to 2 and the second network.
+TEST_F(Results, TheRetryScreenShowsOnlyTheRectangleItDrew) {
+  struct Case {
+    int miss, retry;
+    Vec missShows, retryShows;
+  };
+  const Vec bottom{"rectangle@bottom"}, network{"network2"};
+  for (const Case& c : {Case{5, 0, network, bottom}, Case{1, 0, bottom, bottom}, Case{0, 5, bottom, network},
+                        Case{2, 2, bottom, bottom}}) {
+    SCOPED_TRACE("missed screen slot " + std::to_string(c.miss) + ", retry screen slot " + std::to_string(c.retry));
+    DrawOnly(status(), c.miss, false);
+    gm().TrapCount = 0;
+    Enter("MissLayer");
+    ASSERT_EQ(ShownAds(), c.missShows);
+    DrawOnly(status(), c.retry, false);
+    ASSERT_TRUE(Tap("MissLayer/btn_next"));
+    for (int f = 0; f < 180 && Layer() != "RetryLayer"; ++f) game->Frames(1);
+    ASSERT_EQ(Layer(), "RetryLayer");
+    game->Advance(RetryLayer::RECTANGLE_DELAY + 0.1);
+    ASSERT_EQ(gm().CurrentRectangle, c.retry);
+    EXPECT_EQ(ShownAds(), c.retryShows) << "the missed screen's rectangle is still on screen";
+    EXPECT_TRUE(Tap("RetryLayer/btn_list"));
+    game->Advance(2);
+    EXPECT_EQ(ShownAds(), Vec{"banner"});
+  }
+}
+
+// Next on the missed screen while its trap is due brings up trap slot 0; the trap that
+// opens afterwards then shows only the slot it drew.
+TEST_F(Results, TheMissedScreensTrapShowsOnlyTheTrapRectangleItDrew) {
+  DrawOnly(status(), 5, true);
+  gm().TrapCount = 2;
+  Enter("MissLayer");
+  EXPECT_TRUE(Tap("MissLayer/btn_next"));
+  EXPECT_EQ(ShownAds(), Vec{"rectangle@center"});
+  ASSERT_GT(UntilTrap("MissLayer"), 0);
+  EXPECT_EQ(gm().CurrentTrapRectangle, 5);
+  EXPECT_EQ(ShownAds(), Vec{"network2"}) << "trap slot 0 is still on screen under the drawn trap";
+  Tap("MissLayer/Trap/btn_close");
+  EXPECT_EQ(ShownAds(), Vec{"banner"});
+}
+
 TEST_F(Results, TheInterstitialCountIsSharedByTheAnswerAndRetryScreens) {
   status().InterstitialCount = 2;
   gm().InterstitialCount = 0;
