@@ -13,7 +13,7 @@ import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import {launch as launchBrowser} from './cdp.mjs';
 import {startServer} from './serve.mjs';
 import {advance, closeOverPlay, waitReady} from './steps.mjs';
 
@@ -24,8 +24,7 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const p99 = (xs) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * 0.99))];
 
 async function launch(profile) {
-  return puppeteer.launch({executablePath: process.env.ZK_CHROMIUM || '/usr/bin/chromium', headless: true,
-                           userDataDir: profile, args: ['--no-sandbox', '--disable-gpu', '--no-first-run']});
+  return launchBrowser({userDataDir: profile, args: ['--no-sandbox', '--disable-gpu']});
 }
 
 // Navigation to the first frame drawn after the game started (the title), in the page's clock.

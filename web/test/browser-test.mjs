@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import readline from 'node:readline';
-import puppeteer from 'puppeteer-core';
+import {launch} from './cdp.mjs';
 import {startServer} from './serve.mjs';
 import {playFirstSection, playRestOfCase, waitReady} from './steps.mjs';
 
@@ -112,12 +112,7 @@ const [section, ...laterSections] = doc.data[0].section;
 const server = await startServer(serverBinary, site);
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zk-web-profile-'));
 const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'zk-web-desktop-'));
-const browser = await puppeteer.launch({
-  executablePath: process.env.ZK_CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  userDataDir: profile,
-  args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-dev-shm-usage'],
-});
+const browser = await launch({userDataDir: profile, args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage']});
 let desktop = null;
 try {
   const page = await browser.newPage();
@@ -180,7 +175,7 @@ try {
   await live.waitForFunction(() => window.Module && Module.zkStarted, {timeout: 120000});
   await live.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext, {timeout: 20000}).catch(() => {});
   const soundBefore = await live.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
-  await live.mouse.click(5, 5);
+  await live.click(5, 5);
   await live.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {timeout: 10000}).catch(() => {});
   const soundAfter = await live.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
   check(soundAfter === 'running', `the sound runs after the first tap (before: ${soundBefore}, after: ${soundAfter})`);
