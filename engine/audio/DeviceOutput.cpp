@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <SDL_thread.h>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipLength.h"
 #include "engine/audio/SilentOutput.h"
@@ -21,7 +23,12 @@ void DeviceOutput::Begin() const {
     self->Open(open);
     return;
   }
-  _thread = std::thread([self, open = std::move(_open)] { self->Open(open); });
+  _thread = std::thread([self, open = std::move(_open)] {
+    self->Open(open);
+    // SDL keeps per-thread state (its error text) that it frees only for threads it made
+    // itself; this one is ours, so its state goes before the thread ends.
+    SDL_TLSCleanup();
+  });
   _open = nullptr;
 }
 

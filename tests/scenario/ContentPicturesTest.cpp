@@ -243,7 +243,7 @@ TEST_F(ContentPicturesTest, TransfersStartAFewPerFrame) {
   std::atomic<bool> release{false};
   for (const auto& [path, from] : kPictures)
     server.server().Get("/live/pictures/" + path + ".png", [&, from = from](const httplib::Request&, httplib::Response& res) {
-      for (int i = 0; i < 500 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      for (int i = 0; i < 3000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
       res.set_content(PictureBytes(from), "image/png");
     });
   server.Serve("/live/stages.json", 200, Document());
@@ -256,7 +256,9 @@ TEST_F(ContentPicturesTest, TransfersStartAFewPerFrame) {
     most = std::max(most, now > before ? now - before : 0);
     before = now;
   }
-  EXPECT_EQ(before, kPictures.size()) << "every picture's transfer is under way";
+  // At least: on a loaded machine the start-up's own transfers (the in-house ad's) may still
+  // be under way beside the pictures'.
+  EXPECT_GE(before, kPictures.size()) << "every picture's transfer is under way";
   EXPECT_LE(most, ContentPictures::STARTS_PER_FRAME);
   release = true;
   game->Do({{"cmd", "settle"}, {"timeout", 20}});
