@@ -4,12 +4,17 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/WorkerThreads.h"
 
 FontLibrary::Found FontLibrary::Find() {
+  // One lookup at a time: a second window's lookup may start while the first still runs, and
+  // the font library's own first-use set-up is not made for two threads at once.
+  static std::mutex one;
+  std::lock_guard held(one);
   Found found;
   if (const char* env = std::getenv("ZK_FONT"); env && *env) {
     std::error_code ec;
